@@ -1,0 +1,43 @@
+#include "actions/ActionHandlers.h"
+
+#include <exception>
+#include <utility>
+
+#include "actions/GeneralActions.h"
+#include "plugin/ActionTable.h"
+#include "plugin/ErrorReporter.h"
+
+namespace lumora {
+namespace {
+
+// Numbers whose handlers are not built yet are absent: they answer 0, as every
+// number without a handler does.
+constexpr std::pair<int, ActionHandler> kHandlers[] = {
+    {3, &QvVlcGet},
+};
+
+}  // namespace
+
+ActionHandler FindActionHandler(int number) {
+  for (const auto& [handlerNumber, handler] : kHandlers) {
+    if (handlerNumber == number) return handler;
+  }
+  return nullptr;
+}
+
+int ExecuteAction(int number, char** params) {
+  const ActionHandler handler = FindActionHandler(number);
+  const RegistrationEntry* entry = FindRegisteredAction(number);
+  if (handler == nullptr || entry == nullptr) return 0;
+  const ActionParams actionParams(params, static_cast<int>(entry->typeCodes.size()));
+  try {
+    return handler(actionParams) ? 1 : 0;
+  } catch (const std::exception& failure) {
+    ReportUnexpected(failure.what());
+  } catch (...) {
+    ReportUnexpected("Unexpected failure");
+  }
+  return 1;
+}
+
+}  // namespace lumora

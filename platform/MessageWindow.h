@@ -1,0 +1,61 @@
+// Message windows: the way work comes back to the main thread.
+//
+// A MessageWindow is a hidden window with a handler (a message-only window on
+// Windows; an in-process object on Linux). Any thread may post to it through its
+// WindowId; the main thread runs the handler when it pumps messages. A message
+// posted to a window that no longer exists is dropped, as on Windows.
+//
+// Threads: create, destroy, Send and the Pump functions on the main thread only;
+// PostMessageTo from any thread. Handlers run on the main thread, never inside
+// PostMessageTo.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace lumora::platform {
+
+// Message numbers of the plug-in start at the Windows user base.
+constexpr unsigned kUserMessageBase = 1024;
+
+// A window's identity: the HWND on Windows, a never-reused number on Linux.
+// 0 is no window.
+using WindowId = std::uintptr_t;
+
+class MessageWindow {
+ public:
+  using Handler = std::function<std::intptr_t(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)>;
+
+  explicit MessageWindow(Handler handler);
+  ~MessageWindow();
+  MessageWindow(const MessageWindow&) = delete;
+  MessageWindow& operator=(const MessageWindow&) = delete;
+
+  WindowId Id() const { return id_; }
+
+ private:
+  struct State;
+  WindowId id_ = 0;
+  std::unique_ptr<State> state_;
+};
+
+// Queues a message for `window`. Any thread. False when the window does not exist.
+bool PostMessageTo(WindowId window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+// Runs `window`'s handler now and returns its answer (0 when the window does not
+// exist). Main thread.
+std::intptr_t SendMessageTo(WindowId window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+// Dispatches the messages already queued for `window` only, then returns. Main
+// thread; used to wait for a background worker without running the rest of the host.
+void PumpWindowMessages(WindowId window);
+
+// The host's message loop: dispatches every window's messages (timers included)
+// until `milliseconds` have passed. Main thread.
+void RunMessageLoop(int milliseconds);
+
+// Dispatches what is queued for any window and returns at once. Main thread.
+void PumpPendingMessages();
+
+}  // namespace lumora::platform

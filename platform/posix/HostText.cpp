@@ -1,0 +1,30 @@
+// Host-owned texts on Linux: the global-heap contract over malloc/free.
+#include "platform/HostText.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace lumora::platform {
+
+char* AllocHostText(std::string_view text) {
+  auto* block = static_cast<char*>(std::malloc(text.size() + 1));
+  if (block == nullptr) return nullptr;
+  std::memcpy(block, text.data(), text.size());
+  block[text.size()] = '\0';
+  return block;
+}
+
+void FreeHostText(char* block) { std::free(block); }
+
+void ReplaceHostText(char*& slot, std::string_view text) {
+  ReleaseHostText(slot);
+  slot = AllocHostText(text);
+}
+
+void ReleaseHostText(char*& slot) {
+  if (slot == nullptr) return;
+  FreeHostText(slot);
+  slot = nullptr;
+}
+
+}  // namespace lumora::platform
