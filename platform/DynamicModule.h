@@ -19,7 +19,8 @@ class DynamicModule {
   DynamicModule& operator=(const DynamicModule&) = delete;
 
   // Loads the module at `path`. On failure the result is empty and `error`
-  // (when given) receives the system's text for the failure.
+  // (when given) receives the system's text for the failure. An empty path fails
+  // (on Linux it would otherwise name the main program).
   static DynamicModule Load(const std::string& path, std::string* error = nullptr);
 
   bool IsLoaded() const { return handle_ != nullptr; }
@@ -29,8 +30,10 @@ class DynamicModule {
   void* Symbol(const char* name) const;
 
   // Releases the module. True when it was released (or nothing was held); on
-  // failure `error` receives the system's text and the module counts as released.
-  bool Release(std::string* error = nullptr);
+  // failure `error` receives the system's text, `errorCode` the system's error
+  // number (GetLastError; 1 on Linux, whose dlclose has none), and the module
+  // counts as released.
+  bool Release(std::string* error = nullptr, int* errorCode = nullptr);
 
  private:
   explicit DynamicModule(void* handle) : handle_(handle) {}
@@ -39,14 +42,16 @@ class DynamicModule {
 
 // Full paths of every module loaded in the process (PSAPI on Windows,
 // dl_iterate_phdr on Linux), the main executable included where the system
-// lists it. Empty when the system cannot list them.
+// lists it (Windows does, Linux does not; nor does it list the kernel's vDSO,
+// which is no file). Empty when the system cannot list them.
 std::vector<std::string> LoadedModulePaths();
 
 // The system's message text for the last error of this thread (GetLastError /
 // dlerror); empty when there is none.
 std::string LastSystemErrorText();
 
-// The full path of the module (DLL or shared object) containing `address`.
+// The full path of the module (DLL, shared object or the main program) containing
+// `address`; empty when no module contains it.
 std::string ModulePathOf(const void* address);
 
 }  // namespace lumora::platform

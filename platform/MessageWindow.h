@@ -7,7 +7,12 @@
 //
 // Threads: create, destroy, Send and the Pump functions on the main thread only;
 // PostMessageTo from any thread. Handlers run on the main thread, never inside
-// PostMessageTo.
+// PostMessageTo. A handler may post, send, create and destroy windows (its own
+// included) and pump again. It sees the messages posted and sent to its window
+// (on Windows also what the system sends after creation, WM_TIMER among them,
+// but not the creation and destruction messages). A handler must not let an
+// exception out: one that does is swallowed where the message is dispatched, and
+// that message answers 0 (an exception cannot cross the system's window procedure).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +32,7 @@ class MessageWindow {
  public:
   using Handler = std::function<std::intptr_t(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)>;
 
+  // Throws std::runtime_error when the system refuses to create the window.
   explicit MessageWindow(Handler handler);
   ~MessageWindow();
   MessageWindow(const MessageWindow&) = delete;
@@ -47,15 +53,19 @@ bool PostMessageTo(WindowId window, unsigned message, std::uintptr_t wParam, std
 // exist). Main thread.
 std::intptr_t SendMessageTo(WindowId window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
-// Dispatches the messages already queued for `window` only, then returns. Main
-// thread; used to wait for a background worker without running the rest of the host.
+// Dispatches the messages queued for `window` only, until none is left for it
+// (messages posted meanwhile included), then returns; the other windows' messages
+// stay queued in their order. Main thread; used to wait for a background worker
+// without running the rest of the host.
 void PumpWindowMessages(WindowId window);
 
 // The host's message loop: dispatches every window's messages (timers included)
-// until `milliseconds` have passed. Main thread.
+// as they arrive until `milliseconds` have passed, then returns even if more are
+// queued. Main thread.
 void RunMessageLoop(int milliseconds);
 
-// Dispatches what is queued for any window and returns at once. Main thread.
+// Dispatches what is queued for any window, until nothing is left, and returns
+// without waiting. Main thread.
 void PumpPendingMessages();
 
 }  // namespace lumora::platform

@@ -41,6 +41,9 @@ class Window {
 // nothing and answer false / zero bounds / 0.
 bool WindowExists(WindowId window);
 WindowId WindowParent(WindowId window);
+// Refuses a parent that does not exist, the window itself and its descendants.
+// On Windows a window that turns from top-level into child or back takes that
+// kind's frame (a child has no caption or sizing border).
 bool SetWindowParent(WindowId window, WindowId parent);
 Bounds WindowBounds(WindowId window);  // relative to the parent's client area
 bool SetWindowBounds(WindowId window, const Bounds& bounds);

@@ -1,1 +1,119 @@
-// placeholder
+// Visible windows on Windows: real windows of one class with the default window
+// procedure, top-level (WS_OVERLAPPEDWINDOW) or children; the queries and changes
+// work on any window handle, the host's included.
+#include "platform/Window.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "platform/win32/SystemErrorText.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/WindowClass.h"
+
+namespace lumora::platform {
+namespace {
+
+HWND Handle(WindowId window) { return reinterpret_cast<HWND>(window); }
+
+const win32::WindowClass& PlainWindowClass() {
+  static const win32::WindowClass windowClass(L"LumoraWindow", DefWindowProcW,
+                                              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  return windowClass;
+}
+
+bool HasChildStyle(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
+
+}  // namespace
+
+Window::Window(WindowId parent, const Bounds& bounds, const std::string& title, bool visible) {
+  const auto& windowClass = PlainWindowClass();
+  DWORD style = parent != 0 ? WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN : WS_OVERLAPPEDWINDOW;
+  if (visible) style |= WS_VISIBLE;
+  const std::wstring caption = win32::ToWide(title, CP_ACP);
+  HWND hwnd = CreateWindowExW(0, windowClass.Name(), caption.c_str(), style, bounds.left, bounds.top, bounds.width,
+                              bounds.height, Handle(parent), nullptr, windowClass.Module(), nullptr);
+  if (hwnd == nullptr) throw std::runtime_error("cannot create a window: " + win32::SystemErrorText(GetLastError()));
+  // Marks the window as this object's, so that the destructor never destroys a
+  // window that took over the handle after ours was destroyed with its parent.
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  id_ = reinterpret_cast<WindowId>(hwnd);
+}
+
+Window::~Window() {
+  HWND hwnd = Handle(id_);
+  if (IsWindow(hwnd) && GetWindowLongPtrW(hwnd, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this)) {
+    DestroyWindow(hwnd);
+  }
+}
+
+bool WindowExists(WindowId window) { return window != 0 && ::IsWindow(Handle(window)) != FALSE; }
+
+WindowId WindowParent(WindowId window) {
+  // GetParent would answer a top-level window's owner; only a child has a parent here.
+  if (!WindowExists(window) || !HasChildStyle(Handle(window))) return 0;
+  return reinterpret_cast<WindowId>(GetAncestor(Handle(window), GA_PARENT));
+}
+
+bool SetWindowParent(WindowId window, WindowId parent) {
+  if (!WindowExists(window) || (parent != 0 && !WindowExists(parent))) return false;
+  HWND hwnd = Handle(window);
+  // A window may not go inside itself or its own descendants.
+  for (HWND up = Handle(parent); up != nullptr; up = HasChildStyle(up) ? GetAncestor(up, GA_PARENT) : nullptr) {
+    if (up == hwnd) return false;
+  }
+  // A window that turns from top-level into child or back takes that kind's frame,
+  // as the constructor gives it: a caption bar inside a host's Rectangle would
+  // take room and impose the minimum size of a top-level window.
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  constexpr LONG_PTR kTopLevelFrame = WS_OVERLAPPEDWINDOW | WS_POPUP;
+  LONG_PTR wanted = style;
+  if (parent != 0 && (style & WS_CHILD) == 0) wanted = (style & ~kTopLevelFrame) | WS_CHILD;
+  if (parent == 0 && (style & WS_CHILD) != 0) wanted = (style & ~WS_CHILD) | WS_OVERLAPPEDWINDOW;
+  if (wanted != style) SetWindowLongPtrW(hwnd, GWL_STYLE, wanted);
+  // The previous parent may be null, so only the error value tells failure.
+  SetLastError(ERROR_SUCCESS);
+  if (SetParent(hwnd, Handle(parent)) == nullptr && GetLastError() != ERROR_SUCCESS) {
+    if (wanted != style) SetWindowLongPtrW(hwnd, GWL_STYLE, style);
+    return false;
+  }
+  if (wanted != style) {
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+  return true;
+}
+
+Bounds WindowBounds(WindowId window) {
+  RECT rect;
+  if (!WindowExists(window) || !GetWindowRect(Handle(window), &rect)) return {};
+  // Screen coordinates; a child's are made relative to its parent's client area.
+  if (const WindowId parent = WindowParent(window); parent != 0) {
+    MapWindowPoints(HWND_DESKTOP, Handle(parent), reinterpret_cast<POINT*>(&rect), 2);
+  }
+  return Bounds{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+bool SetWindowBounds(WindowId window, const Bounds& bounds) {
+  if (!WindowExists(window)) return false;
+  return MoveWindow(Handle(window), bounds.left, bounds.top, bounds.width, bounds.height, TRUE) != FALSE;
+}
+
+bool ShowWindow(WindowId window, bool visible) {
+  if (!WindowExists(window)) return false;
+  // The answer of ShowWindow is the previous visibility, not success.
+  ::ShowWindow(Handle(window), visible ? SW_SHOW : SW_HIDE);
+  return true;
+}
+
+bool IsWindowVisible(WindowId window) { return WindowExists(window) && ::IsWindowVisible(Handle(window)) != FALSE; }
+
+bool EnableWindow(WindowId window, bool enabled) {
+  if (!WindowExists(window)) return false;
+  // The answer of EnableWindow is the previous state, not success.
+  ::EnableWindow(Handle(window), enabled ? TRUE : FALSE);
+  return true;
+}
+
+bool IsWindowEnabled(WindowId window) { return WindowExists(window) && ::IsWindowEnabled(Handle(window)) != FALSE; }
+
+}  // namespace lumora::platform
