@@ -3,6 +3,7 @@
 # seven entry points, undecorated, and importing nothing but Windows system DLLs.
 # Usage: check_exports.sh OBJDUMP Lumora.nbp
 set -euo pipefail
+export LC_ALL=C  # objdump speaks the locale's language otherwise
 objdump=$1
 dll=$2
 headers=$("$objdump" -p "$dll")
@@ -10,7 +11,7 @@ headers=$("$objdump" -p "$dll")
 grep -q 'file format pei-i386' <<<"$headers" || { echo "not a PE32 i386 image"; exit 1; }
 grep -q 'Characteristics.*DLL' <<<"$headers" || grep -q '^\s*DLL$' <<<"$headers" || { echo "not a DLL"; exit 1; }
 
-exports=$(awk '/\[Ordinal\/Name Pointer\] Table/ {on=1; next} on && /^\s*\[/ {print $NF; next} on {exit}' <<<"$headers" | sort)
+exports=$(awk '/\[Ordinal\/Name Pointer\] Table/ {on=1; next} on && /^[ \t]*\[/ {print $NF; next} on {exit}' <<<"$headers" | sort)
 expected=$(printf '%s\n' nbEditAction nbExecAction nbInitPlugIn nbMessage nbRegisterInterfaceAccess \
   nbRegisterPlugIn nbRegisterScriptProcessor | sort)
 if [ "$exports" != "$expected" ]; then

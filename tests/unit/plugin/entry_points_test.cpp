@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HostText.h"
+#include "platform/TextCodec.h"
 #include "tests/unit/plugin/FakeHost.h"
 
 namespace lumora::test {
@@ -48,7 +49,7 @@ TEST_F(EntryPoints, InitPlugInReplacesTheHostsTexts) {
     ASSERT_NE(hint, nullptr);
     EXPECT_STREQ(title, "Lumora 0.1b");
     EXPECT_GT(std::strlen(publisher), 0u);
-    EXPECT_STREQ(hint, "VLC Media Player для DorBook.");
+    EXPECT_EQ(hint, platform::Utf8ToAnsi("VLC Media Player для DorBook."));  // in the host's code page
   }
   EXPECT_EQ(Host().hostWindow, reinterpret_cast<void*>(0x1234));
   nbInitPlugIn(nullptr, nullptr, nullptr, nullptr);  // outputs the host did not give are skipped
