@@ -26,18 +26,6 @@ std::string MainProgramPath() {
 
 }  // namespace
 
-DynamicModule::~DynamicModule() { Release(); }
-
-DynamicModule::DynamicModule(DynamicModule&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-
-DynamicModule& DynamicModule::operator=(DynamicModule&& other) noexcept {
-  if (this != &other) {
-    Release();
-    handle_ = std::exchange(other.handle_, nullptr);
-  }
-  return *this;
-}
-
 DynamicModule DynamicModule::Load(const std::string& path, std::string* error) {
   if (path.empty()) {
     if (error != nullptr) *error = "no module path given";

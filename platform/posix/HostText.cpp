@@ -16,15 +16,4 @@ char* AllocHostText(std::string_view text) {
 
 void FreeHostText(char* block) { std::free(block); }
 
-void ReplaceHostText(char*& slot, std::string_view text) {
-  ReleaseHostText(slot);
-  slot = AllocHostText(text);
-}
-
-void ReleaseHostText(char*& slot) {
-  if (slot == nullptr) return;
-  FreeHostText(slot);
-  slot = nullptr;
-}
-
 }  // namespace lumora::platform

@@ -47,18 +47,6 @@ std::vector<HMODULE> ProcessModules(EnumProcessModulesFunction enumerate) {
 
 }  // namespace
 
-DynamicModule::~DynamicModule() { Release(); }
-
-DynamicModule::DynamicModule(DynamicModule&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-
-DynamicModule& DynamicModule::operator=(DynamicModule&& other) noexcept {
-  if (this != &other) {
-    Release();
-    handle_ = std::exchange(other.handle_, nullptr);
-  }
-  return *this;
-}
-
 DynamicModule DynamicModule::Load(const std::string& path, std::string* error) {
   if (path.empty()) {
     if (error != nullptr) *error = win32::SystemErrorText(ERROR_INVALID_PARAMETER);

@@ -21,15 +21,4 @@ void FreeHostText(char* block) {
   if (block != nullptr) GlobalFree(block);
 }
 
-void ReplaceHostText(char*& slot, std::string_view text) {
-  ReleaseHostText(slot);
-  slot = AllocHostText(text);
-}
-
-void ReleaseHostText(char*& slot) {
-  if (slot == nullptr) return;
-  FreeHostText(slot);
-  slot = nullptr;
-}
-
 }  // namespace lumora::platform
