@@ -32,7 +32,7 @@ class DynamicModule {
   // Releases the module. True when it was released (or nothing was held); on
   // failure `error` receives the system's text, `errorCode` the system's error
   // number (GetLastError; 1 on Linux, whose dlclose has none), and the module
-  // counts as released.
+  // stays held, so that the caller may try again.
   bool Release(std::string* error = nullptr, int* errorCode = nullptr);
 
  private:
@@ -49,6 +49,11 @@ std::vector<std::string> LoadedModulePaths();
 // The system's message text for the last error of this thread (GetLastError /
 // dlerror); empty when there is none.
 std::string LastSystemErrorText();
+
+// Releases once the module loaded from exactly `path`, if the process has it
+// (GetModuleHandle + FreeLibrary; on Linux dlopen without loading + dlclose).
+// False when no such module is loaded or the release fails.
+bool ReleaseLoadedModuleOnce(const std::string& path);
 
 // The full path of the module (DLL, shared object or the main program) containing
 // `address`; empty when no module contains it.

@@ -6,7 +6,6 @@
 #include <link.h>
 #include <unistd.h>
 
-#include <utility>
 
 namespace lumora::platform {
 namespace {
@@ -44,9 +43,11 @@ void* DynamicModule::Symbol(const char* name) const {
 
 bool DynamicModule::Release(std::string* error, int* errorCode) {
   if (handle_ == nullptr) return true;
-  void* handle = std::exchange(handle_, nullptr);
   dlerror();
-  if (dlclose(handle) == 0) return true;
+  if (dlclose(handle_) == 0) {
+    handle_ = nullptr;
+    return true;
+  }
   if (error != nullptr) *error = TakeDlError();
   if (errorCode != nullptr) *errorCode = 1;
   return false;
@@ -66,6 +67,15 @@ std::vector<std::string> LoadedModulePaths() {
 }
 
 std::string LastSystemErrorText() { return TakeDlError(); }
+
+bool ReleaseLoadedModuleOnce(const std::string& path) {
+  // RTLD_NOLOAD finds the loaded module and adds a reference of its own, which
+  // the first dlclose gives back; the second is the release asked for.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle == nullptr) return false;
+  dlclose(handle);
+  return dlclose(handle) == 0;
+}
 
 std::string ModulePathOf(const void* address) {
   Dl_info info{};

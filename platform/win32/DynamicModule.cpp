@@ -7,6 +7,7 @@
 
 #include <utility>
 
+
 #include "platform/win32/SystemErrorText.h"
 
 namespace lumora::platform {
@@ -64,8 +65,10 @@ void* DynamicModule::Symbol(const char* name) const {
 
 bool DynamicModule::Release(std::string* error, int* errorCode) {
   if (handle_ == nullptr) return true;
-  auto* module = static_cast<HMODULE>(std::exchange(handle_, nullptr));
-  if (FreeLibrary(module)) return true;
+  if (FreeLibrary(static_cast<HMODULE>(handle_))) {
+    handle_ = nullptr;
+    return true;
+  }
   const DWORD code = GetLastError();
   if (error != nullptr) *error = win32::SystemErrorText(code);
   if (errorCode != nullptr) *errorCode = static_cast<int>(code);
@@ -84,6 +87,11 @@ std::vector<std::string> LoadedModulePaths() {
     if (!path.empty()) paths.push_back(std::move(path));
   }
   return paths;
+}
+
+bool ReleaseLoadedModuleOnce(const std::string& path) {
+  HMODULE module = GetModuleHandleA(path.c_str());
+  return module != nullptr && FreeLibrary(module);
 }
 
 std::string ModulePathOf(const void* address) {
