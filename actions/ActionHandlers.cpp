@@ -13,7 +13,10 @@ namespace {
 // Numbers whose handlers are not built yet are absent: they answer 0, as every
 // number without a handler does.
 constexpr std::pair<int, ActionHandler> kHandlers[] = {
+    {1, &QvVlcInit},
+    {2, &QvVlcFree},
     {3, &QvVlcGet},
+    {25, &QvVlcSet},
 };
 
 }  // namespace

@@ -1,15 +1,88 @@
 #include "actions/GeneralActions.h"
 
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "actions/InitializationCheck.h"
+#include "players/DorVlc.h"
 #include "plugin/Conversions.h"
 #include "plugin/ErrorReporter.h"
 #include "plugin/HostServices.h"
 #include "plugin/PluginState.h"
 #include "plugin/Vocabularies.h"
+#include "vlc/LoaderState.h"
+#include "vlc/VlcLoader.h"
 
 namespace lumora {
+namespace {
+
+// Failures of the freeing and initialising steps are reported even with
+// ShowErrors off: the author must learn that the plug-in is in a bad state.
+void ReportWithShowErrors(int code, std::string_view message) {
+  const bool showErrors = State().showErrors;
+  State().showErrors = true;
+  ReportError(message, code, {}, true);
+  State().showErrors = showErrors;
+}
+
+std::string UnexpectedText(const std::exception* failure) {
+  return failure != nullptr ? failure->what() : "Unexpected failure";
+}
+
+}  // namespace
+
+bool QvVlcInit(const ActionParams& params) {
+  const std::string folder = params.Text(0);
+  const std::string flag = params.Text(1);
+  if (!flag.empty()) State().showErrors = EqualsIgnoringCase(flag, KeywordName(TDorVlcProps::ShowErrors));
+  if (CheckInitialized(false)) {
+    ReportErrorCode(ErrorCode::kAlreadyInitialized);
+    return false;
+  }
+  try {
+    try {
+      DorVlc() = std::make_unique<TDorVLC>();
+    } catch (const std::bad_alloc&) {
+      ReportErrorCode(ErrorCode::kInitializationFailed);
+      State().showErrors = false;
+      return true;
+    }
+    if (DorVlc()->Init(folder)) {
+      DorVlc()->LoadDefaultStateTexts();
+    } else {
+      ReportError(vlc::Loader().libVlcLastError, vlc::Loader().libVlcLastErrorCode, {}, true);
+      DorVlc().reset();
+      State().showErrors = false;
+    }
+  } catch (const std::exception& failure) {
+    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(&failure));
+    State().showErrors = false;
+  } catch (...) {
+    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(nullptr));
+    State().showErrors = false;
+  }
+  return true;
+}
+
+bool QvVlcFree(const ActionParams&) {
+  if (!CheckInitialized()) return false;
+  try {
+    if (ShutDownPlugin()) {
+      State().showErrors = false;
+    } else {
+      ReportWithShowErrors(ErrorCode::kShutdownFailed, {});
+    }
+  } catch (const std::exception& failure) {
+    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(&failure));
+    State().showErrors = false;
+  } catch (...) {
+    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(nullptr));
+    State().showErrors = false;
+  }
+  return true;
+}
 
 bool QvVlcGet(const ActionParams& params) {
   const std::string resultVariable = params.Text(1);
@@ -23,16 +96,22 @@ bool QvVlcGet(const ActionParams& params) {
     case TDorVlcProps::ShowErrors:
       result = BooleanText(State().showErrors);
       break;
-    case TDorVlcProps::UsedLibs:
-      // The modules loaded from the VLC folder: none while no VLC is loaded.
+    case TDorVlcProps::UsedLibs: {
+      int count = 0;
+      vlc::VlcUsedLibraries(count, result);
       break;
+    }
     case TDorVlcProps::VlcVersion:
+      if (CheckInitialized()) result = DorVlc()->VlcVersion();
+      break;
     case TDorVlcProps::VlcVersionInt:
+      if (CheckInitialized()) result = DorVlc()->VlcVersionInt();
+      break;
     case TDorVlcProps::VlcDir:
+      if (CheckInitialized()) result = DorVlc()->LibVlcFolder();
+      break;
     case TDorVlcProps::PlayersList:
-      // These describe the loaded libVLC and its players, which exist only after
-      // qvVlcInit; before it the check reports and the result stays empty.
-      CheckInitialized();
+      if (CheckInitialized()) result = DorVlc()->PlayersList();
       break;
     case TDorVlcProps::ReplaceAll:
     case TDorVlcProps::UseDefaults:
@@ -40,6 +119,19 @@ bool QvVlcGet(const ActionParams& params) {
       break;
   }
   SetHostVariable(resultVariable, result);
+  return true;
+}
+
+bool QvVlcSet(const ActionParams& params) {
+  if (!CheckInitialized()) return false;
+  const std::string keyword = params.Text(0);
+  const std::string value = params.Text(1);
+  const std::optional<bool> flag = ParseBoolean(value, DorVlc() != nullptr);
+  if (keyword.empty() || value.empty() || ParseKeyword<TDorVlcProps>(keyword) != TDorVlcProps::ShowErrors || !flag) {
+    ReportErrorCode(ErrorCode::kInvalidParameter);
+  } else {
+    State().showErrors = *flag;
+  }
   return true;
 }
 

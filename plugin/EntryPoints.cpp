@@ -1,15 +1,16 @@
 // The seven entry points the host calls, on its main thread. Each one catches
 // everything: no exception ever crosses into the host. This file is the one place
-// of plugin/ that reaches up to the action handlers (and, later, the editor).
+// of plugin/ that reaches up to the layers above: the action handlers, the
+// player registry (for the shutdown notice) and, later, the editor.
 #include <cstdint>
 
 #include "actions/ActionHandlers.h"
 #include "platform/HostText.h"
+#include "players/DorVlc.h"
 #include "platform/ResourceText.h"
 #include "plugin/ActionTable.h"
 #include "plugin/HostAbi.h"
 #include "plugin/HostServices.h"
-#include "plugin/PluginState.h"
 #include "resources/TextIds.h"
 
 namespace {

@@ -1,0 +1,54 @@
+// TDorVLC: the plug-in's one player registry. It exists between a successful
+// qvVlcInit and qvVlcFree (or the host's shutdown), loads and unloads libVLC,
+// keeps the folder libVLC was loaded from, the texts that describe the player
+// states, and (as players arrive) the players themselves.
+//
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace lumora {
+
+class TDorVLC {
+ public:
+  static constexpr int kStateTextCount = 9;  // one per TDorVlcStrings member
+
+  // Loads libVLC from `folder`, or from the installed VLC when it is empty. On
+  // success keeps the folder the loader used and marks the plug-in initialised.
+  bool Init(const std::string& folder);
+
+  // Destroys every player and unloads libVLC; once libVLC is no longer loaded
+  // the plug-in is no longer initialised. True when the unload succeeded.
+  bool Finalize();
+
+  // The text libvlc_get_version answers, and its first three digits ("2.2.1"
+  // gives "221").
+  std::string VlcVersion() const;
+  std::string VlcVersionInt() const;
+
+  const std::string& LibVlcFolder() const { return libVlcFolder_; }
+
+  // The names of all players, one per line, in creation order.
+  std::string PlayersList() const;
+
+  // The texts of the player states, in TDorVlcStrings order.
+  void LoadDefaultStateTexts();
+  const std::array<std::string, kStateTextCount>& StateTexts() const { return stateTexts_; }
+
+ private:
+  std::string libVlcFolder_;
+  std::array<std::string, kStateTextCount> stateTexts_;
+};
+
+// The registry: null while the plug-in is not initialised.
+std::unique_ptr<TDorVLC>& DorVlc();
+
+// The host's shutdown (and the freeing action): destroys every player, frees the
+// registry and unloads libVLC. True when libVLC is no longer loaded afterwards
+// (also when there was nothing to shut down).
+bool ShutDownPlugin();
+
+}  // namespace lumora
