@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 lumora_setup
 lumora_build build/native
-exec build/native/bin/lumora-host --list-actions examples/demo.nbs
+exec build/native/bin/lumora-host examples/demo.nbs

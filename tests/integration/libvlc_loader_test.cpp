@@ -1,0 +1,107 @@
+// The real libVLC of this machine, loaded and bound through the general actions
+// exactly as a publication does it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/HostText.h"
+#include "platform/VlcInstallation.h"
+#include "tests/unit/plugin/FakeHost.h"
+#include "vlc/FunctionTable.h"
+#include "vlc/LoaderState.h"
+
+namespace lumora::test {
+namespace {
+
+std::int32_t Exec(std::int32_t number, const std::vector<std::string>& texts) {
+  std::vector<char*> blocks;
+  for (const std::string& text : texts) blocks.push_back(platform::AllocHostText(text));
+  const std::int32_t result = nbExecAction(number, blocks.data());
+  for (char*& block : blocks) platform::ReleaseHostText(block);
+  return result;
+}
+
+constexpr std::int32_t kInit = 1, kFree = 2, kGet = 3, kSet = 25;
+
+std::string Get(const std::string& keyword) {
+  Exec(kGet, {keyword, "Result"});
+  return FakeHost::Var("Result");
+}
+
+class RealLibVlc : public ::testing::Test {
+ protected:
+  void SetUp() override { FakeHost::Install(); }
+  void TearDown() override { nbMessage(2, 0); }
+};
+
+TEST_F(RealLibVlc, InitialisesFromTheInstalledVlcAndFreesCleanly) {
+  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  ASSERT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>") << "the installed libVLC did not load";
+
+  const std::string version = Get("VlcVersion");
+  EXPECT_EQ(version.substr(0, 2), "3.");
+  EXPECT_EQ(Get("VlcVersionInt"), std::string() + version[0] + version[2] + version[4]);
+  const std::string folder = Get("VlcDir");
+  EXPECT_TRUE(platform::FileExists(folder + platform::kPathSeparator + platform::kLibVlcFileName)) << folder;
+  EXPECT_EQ(vlc::Loader().libVlcVersion >> 16, 3u);
+
+  const std::string used = Get("UsedLibs");
+  EXPECT_NE(used.find(platform::kLibVlcFileName), std::string::npos) << used;
+  EXPECT_NE(used.find(platform::kLibVlcCoreFileName), std::string::npos) << used;
+  EXPECT_EQ(used.substr(used.size() - 2), "\r\n");
+  for (int i = 0; i < vlc::FunctionCount(); ++i) EXPECT_TRUE(vlc::FunctionAt(i).bound) << vlc::FunctionAt(i).name;
+
+  EXPECT_EQ(Exec(kFree, {}), 1);
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>");
+  EXPECT_EQ(Get("UsedLibs"), "") << "a module of the VLC folder stayed in the process";
+  EXPECT_EQ(Get("VlcVersion"), "");
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "001");
+  EXPECT_EQ(vlc::Vlc().libvlc_new, nullptr);
+}
+
+TEST_F(RealLibVlc, ASecondInitKeepsTheFirstAndReports010) {
+  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  const std::string folder = Get("VlcDir");
+  EXPECT_EQ(Exec(kInit, {"/no/such/folder", "showerrors"}), 0);
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "010");
+  EXPECT_EQ(FakeHost::Var("LastError"), "010");  // the flag word is applied before the report
+  EXPECT_EQ(Get("VlcDir"), folder);
+  EXPECT_EQ(Get("ShowErrors"), "True");
+}
+
+TEST_F(RealLibVlc, AFolderWithTrailingSeparatorsIsUsedWithoutThem) {
+  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  const std::string folder = Get("VlcDir");
+  ASSERT_EQ(Exec(kFree, {}), 1);
+
+  const std::string separators(2, platform::kPathSeparator);
+  ASSERT_EQ(Exec(kInit, {folder + separators, ""}), 1);
+  EXPECT_EQ(Get("VlcDir"), folder);
+  EXPECT_EQ(Get("UsedLibs").find(folder + separators), std::string::npos);
+}
+
+TEST_F(RealLibVlc, SetShowErrorsTakesBooleansOnly) {
+  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  const struct {
+    const char* value;
+    const char* shown;
+    const char* lastError;
+  } cases[] = {
+      {"True", "True", "<unset>"},  {"unchecked", "False", "<unset>"}, {"Checked", "True", "<unset>"},
+      {"1", "True", "022"},         {"", "True", "022"},                {"0.0", "False", "<unset>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    FakeHost::variables.clear();
+    EXPECT_EQ(Exec(kSet, {"ShowErrors", c.value}), 1);
+    EXPECT_EQ(Get("ShowErrors"), c.shown);
+    EXPECT_EQ(FakeHost::Var("qvVlcLastError"), c.lastError);
+  }
+  EXPECT_EQ(Exec(kSet, {"UsedLibs", "True"}), 1);
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "022");
+}
+
+}  // namespace
+}  // namespace lumora::test
