@@ -3,7 +3,7 @@
 # Source it, then call lumora_setup.
 
 LUMORA_PACKAGES=(
-  cmake ninja-build g++ googletest                    # native build and tests
+  cmake ninja-build g++ googletest libbenchmark-dev   # native build, tests, benchmarks
   g++-mingw-w64-i686 mingw-w64-i686-dev               # the Windows DLL (posix thread model)
   wine wine32:i386                                    # running the Windows build
   xvfb xauth x11-apps imagemagick                     # windows and dialogs, screenshots

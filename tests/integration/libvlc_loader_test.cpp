@@ -82,6 +82,18 @@ TEST_F(RealLibVlc, AFolderWithTrailingSeparatorsIsUsedWithoutThem) {
   EXPECT_EQ(Get("UsedLibs").find(folder + separators), std::string::npos);
 }
 
+TEST_F(RealLibVlc, TheHostsShutdownNoticeUnloadsSilently) {
+  ASSERT_EQ(Exec(kInit, {"", "ShowErrors"}), 1);
+  FakeHost::sets.clear();
+  nbMessage(2, 0);
+  EXPECT_TRUE(FakeHost::sets.empty());  // nothing is reported
+  EXPECT_FALSE(State().initialized);
+  EXPECT_FALSE(vlc::IsLibVlcLoaded());
+  EXPECT_EQ(Get("UsedLibs"), "");
+  EXPECT_EQ(Exec(kInit, {"", ""}), 1);  // and the plug-in can start again
+  EXPECT_NE(Get("VlcVersion"), "");
+}
+
 TEST_F(RealLibVlc, SetShowErrorsTakesBooleansOnly) {
   ASSERT_EQ(Exec(kInit, {"", ""}), 1);
   const struct {
