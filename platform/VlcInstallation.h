@@ -30,6 +30,11 @@ std::string ReadVlcInstallDir();
 // folder claims nothing.
 bool IsVlcFolderModule(const std::string& modulePath, const std::string& vlcDir);
 
+// Whether libVLC can draw into the plug-in's windows. On Windows it draws into a
+// window handle it is given; the Linux build's windows are in-process stand-ins
+// that libVLC cannot draw into, so there libVLC keeps its video output to itself.
+extern const bool kLibVlcDrawsIntoPluginWindows;
+
 // The Windows version query succeeds and its major version is above 5 (Vista or
 // later). True on Linux.
 bool IsVistaOrLater();

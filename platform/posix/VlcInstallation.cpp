@@ -14,6 +14,7 @@ namespace lumora::platform {
 
 const char kLibVlcFileName[] = "libvlc.so.5";
 const char kLibVlcCoreFileName[] = "libvlccore.so.9";
+const bool kLibVlcDrawsIntoPluginWindows = false;
 const char kVlcPluginFolder[] = "vlc/plugins";
 
 namespace {

@@ -11,6 +11,7 @@ namespace lumora::platform {
 
 const char kLibVlcFileName[] = "libvlc.dll";
 const char kLibVlcCoreFileName[] = "libvlccore.dll";
+const bool kLibVlcDrawsIntoPluginWindows = true;
 const char kVlcPluginFolder[] = "plugins";
 
 namespace {
