@@ -1,0 +1,42 @@
+// The sanitizer build's leak check and what libVLC 3 itself leaves behind, so that
+// the check reports only what the plug-in loses. Include it in the integration
+// tests that parse, play or save through the real libVLC. (Without the sanitizer
+// nothing here has any effect.)
+//
+//  - libvlc_media_save_meta loses the file path it makes with vlc_uri2path, once
+//    per call: suppressed by name.
+//  - libVLC's FFmpeg plug-ins bring in system libraries (the OpenMP runtime,
+//    pixman) that hold memory only through their static data. libVLC unloads its
+//    plug-ins, and those libraries with them, when its last instance is released;
+//    the check then no longer sees that data and reports the memory as lost,
+//    from an "<unknown module>", which no suppression can name.
+//    HoldLibVlcCompanions keeps them loaded for the rest of the process; call it
+//    before libVLC first parses or plays anything.
+//
+// Main thread of the test.
+#pragma once
+
+#include <vector>
+
+#include "platform/DynamicModule.h"
+
+// Read by the leak check at exit; one definition for the whole program.
+extern "C" inline __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:vlc_uri2path\n"; }
+
+namespace lumora::test {
+
+inline void HoldLibVlcCompanions() {
+  // Held through a pointer that is never deleted, so that nothing releases them at
+  // exit before the leak check runs. A library missing on the machine is skipped.
+  static const std::vector<platform::DynamicModule>* const held = [] {
+    auto* modules = new std::vector<platform::DynamicModule>;
+    for (const char* name : {"libgomp.so.1", "libpixman-1.so.0"}) {
+      platform::DynamicModule module = platform::DynamicModule::Load(name);
+      if (module.IsLoaded()) modules->push_back(std::move(module));
+    }
+    return modules;
+  }();
+  static_cast<void>(held);
+}
+
+}  // namespace lumora::test
