@@ -19,11 +19,22 @@
 #include <vector>
 
 #include "platform/DynamicModule.h"
+#include "vlc/LoaderState.h"
+#include "vlc/VlcLoader.h"
 
 // Read by the leak check at exit; one definition for the whole program.
 extern "C" inline __attribute__((used)) const char* __lsan_default_suppressions() { return "leak:vlc_uri2path\n"; }
 
 namespace lumora::test {
+
+// Loads the installed libVLC once for the rest of the test program. Tests that
+// parse, save or play keep it loaded instead of unloading it after each test:
+// unloading libVLC after a metadata save has been seen to let a thread of one of
+// libVLC's companion libraries outlive the unload and crash the process later
+// (about one run in twelve); the loader's own tests exercise the unload.
+inline bool KeepLibVlcLoaded() {
+  return vlc::IsLibVlcLoaded() || vlc::VlcLoadLibrary("", true);
+}
 
 inline void HoldLibVlcCompanions() {
   // Held through a pointer that is never deleted, so that nothing releases them at

@@ -24,9 +24,8 @@ class RealLibVlcMedia : public ::testing::Test {
  protected:
   void SetUp() override {
     test::HoldLibVlcCompanions();
-    ASSERT_TRUE(vlc::VlcLoadLibrary("", true)) << vlc::Loader().libVlcLastError;
+    ASSERT_TRUE(test::KeepLibVlcLoaded()) << vlc::Loader().libVlcLastError;
   }
-  void TearDown() override { vlc::VlcUnloadLibrary(true); }
 };
 
 TEST_F(RealLibVlcMedia, AnInstanceStartsWithThePlayersOptions) {

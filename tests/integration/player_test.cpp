@@ -7,11 +7,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Mrl.h"
 #include "engine/VlcPlayer.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageWindow.h"
@@ -40,14 +42,13 @@ class Player : public ::testing::Test {
  protected:
   void SetUp() override {
     test::HoldLibVlcCompanions();
-    ASSERT_TRUE(vlc::VlcLoadLibrary("", true)) << vlc::Loader().libVlcLastError;
+    ASSERT_TRUE(test::KeepLibVlcLoaded()) << vlc::Loader().libVlcLastError;
     host_ = std::make_unique<platform::Window>(0, platform::Bounds{0, 0, 640, 480}, "host", true);
     player_ = MakePlayer();
   }
   void TearDown() override {
     player_.reset();
     host_.reset();
-    vlc::VlcUnloadLibrary(true);
   }
 
   std::unique_ptr<TVlcPlayer> MakePlayer() {
@@ -207,12 +208,77 @@ TEST_F(Player, ASnapshotIsWrittenAndAnnounced) {
   player_->AutoPlay = true;
   ASSERT_TRUE(player_->OpenFile(TestMediaPath("long.mkv")));
   ASSERT_TRUE(PumpUntil([&] { return Saw("Playing") && player_->Time() > 500; }));
-  const std::string file = ::testing::TempDir() + "lumora-snapshot.png";
+  // A name of this run's own: test programs may run side by side.
+  const std::string file = ::testing::TempDir() + "lumora-snapshot-" +
+                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".png";
   std::remove(file.c_str());
   ASSERT_TRUE(PumpUntil([&] { return player_->Snapshot(file, 160, 120); }, 5000));
   ASSERT_TRUE(PumpUntil([&] { return !taken.empty(); }));
   EXPECT_EQ(taken.front(), file);
   EXPECT_TRUE(platform::FileExists(file));
+  std::remove(file.c_str());
+}
+
+TEST_F(Player, AnIfoFileOpensItsFolderAsADvd) {
+  const std::string folder = ::testing::TempDir() + "lumora dvd/VIDEO_TS/";
+  ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && : > '" + folder + "video_ts.ifo'").c_str()), 0);
+  player_->SkipDvdMenu = false;
+  ASSERT_TRUE(player_->OpenFile(folder + "video_ts.ifo"));  // the extension in any case
+  EXPECT_EQ(player_->MrlType(), TVlcMrlTypes::dvd);
+  EXPECT_EQ(player_->StoredMrl(), DvdMrl(folder, false));
+  EXPECT_EQ(player_->StoredMrl().rfind("dvd:///", 0), 0u);
+  EXPECT_FALSE(player_->OpenFile(folder + "missing.mkv"));
+}
+
+TEST_F(Player, WithoutEventsOnlySetTimeReportsTheTime) {
+  player_->UseEvents = false;
+  std::vector<std::int64_t> times;
+  player_->OnMediaPlayerTimeChanged = [&](TVlcPlayer&, std::int64_t time) { times.push_back(time); };
+  player_->AutoPlay = true;
+  ASSERT_TRUE(player_->OpenFile(TestMediaPath("clip.mkv")));
+  ASSERT_TRUE(PumpUntil([&] { return player_->IsPlaying(); }));
+  player_->Pause();
+  ASSERT_TRUE(PumpUntil([&] { return player_->IsPaused(); }));
+  platform::RunMessageLoop(200);
+  EXPECT_TRUE(events_.empty()) << ::testing::PrintToString(events_);
+  times.clear();
+  player_->SetTime(1500);  // not playing: reported at once
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_EQ(times.front(), 1500);
+}
+
+TEST_F(Player, TheCurrentMediaTellsItsTagsAndDuration) {
+  const std::string song = test::TestMediaCopy("song.mp3", "current.mp3");
+  player_->AutoPlay = true;
+  ASSERT_TRUE(player_->OpenFile(song));
+  ASSERT_TRUE(PumpUntil([&] { return Saw("Playing"); }));
+  // Tags are read only from a parsed media; libVLC 3 does not count playing as
+  // parsing, and the duration query parses.
+  TMediaMetaEx meta;
+  EXPECT_FALSE(player_->MediaAllMeta(meta));
+  EXPECT_NEAR(static_cast<double>(player_->MediaDuration()), 3056.0, 200.0);
+  ASSERT_TRUE(player_->MediaAllMeta(meta));
+  EXPECT_EQ(meta.fields[TMediaMetaEx::Title], "Lumora Song");
+  EXPECT_EQ(player_->MediaMeta(TMediaMetaEx::Artist), "Lumora Tests");
+  EXPECT_EQ(player_->MediaMeta(23), "");  // outside the 23 fields
+}
+
+TEST_F(Player, PropertiesKeepTheirRules) {
+  player_->SetSnapShotFmt("JPG");
+  EXPECT_EQ(player_->SnapShotFmt(), "jpg");
+  player_->SetSnapShotFmt("bmp");
+  EXPECT_EQ(player_->SnapShotFmt(), "png");
+  EXPECT_EQ(player_->DeinterlaceModeName(), "discard");
+  player_->SetDeinterlaceMode(TDeinterlaceMode::dmYADIF2x);
+  EXPECT_EQ(player_->DeinterlaceModeName(), "yadif2x");
+  player_->SetViewTeletext(true);  // no media player: nothing changes
+  EXPECT_FALSE(player_->ViewTeletext());
+  EXPECT_EQ(player_->Rate(), -1);
+  EXPECT_EQ(player_->AudioTrackCount(), -1);
+  EXPECT_EQ(player_->TrackIdByName("English"), 28);
+  EXPECT_EQ(player_->Length(), 0);
+  player_->Play();  // nothing opened: nothing happens
+  EXPECT_EQ(player_->State(), kNothingSpecial);
 }
 
 class PlayerWithServer : public Player {
