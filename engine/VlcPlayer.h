@@ -277,7 +277,7 @@ class TVlcPlayer {
   std::atomic<float> gamma_{1.0f};
   std::atomic<bool> adjustmentsPending_{true};
 
-  TVlcMrlTypes mrlType_ = TVlcMrlTypes::Undefined;
+  std::atomic<TVlcMrlTypes> mrlType_{TVlcMrlTypes::Undefined};  // the URL worker writes it too
   mutable std::mutex mrlLock_;  // the stored MRL: the URL worker replaces it with a sub-item's
   std::string storedMrl_;
   std::atomic<bool> reportStop_{true};

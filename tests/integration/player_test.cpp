@@ -202,6 +202,19 @@ TEST_F(Player, AudioTracksAreListedWithTheirIds) {
   EXPECT_FALSE(player_->SetAudioTrack(-3));
 }
 
+TEST_F(Player, ChaptersAreListedAndReached) {
+  player_->AutoPlay = true;
+  ASSERT_TRUE(player_->OpenFile(TestMediaPath("clip.mkv")));
+  ASSERT_TRUE(PumpUntil([&] { return Saw("Playing") && player_->ChapterCount() == 2; }));
+  const std::vector<std::string> chapters = player_->ChapterList(-1);  // the current title's
+  ASSERT_EQ(chapters.size(), 2u);
+  EXPECT_NE(chapters[0].find("Opening"), std::string::npos) << chapters[0];
+  EXPECT_NE(chapters[1].find("Closing"), std::string::npos) << chapters[1];
+  player_->SetChapter(1);
+  EXPECT_TRUE(PumpUntil([&] { return player_->Chapter() == 1; }));
+  EXPECT_EQ(player_->TitleCount(), 1);
+}
+
 TEST_F(Player, ASnapshotIsWrittenAndAnnounced) {
   std::vector<std::string> taken;
   player_->OnMediaPlayerSnapshotTaken = [&](TVlcPlayer&, const std::string& name) { taken.push_back(name); };
