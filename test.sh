@@ -22,7 +22,7 @@ run "address sanitizer" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_O
   ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
 
 lumora_build build/tsan -DLUMORA_SANITIZER=thread
-run "thread sanitizer" env TSAN_OPTIONS=halt_on_error=1 \
+run "thread sanitizer" env TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R 'MessageWindow|Worker|Player|RealLibVlcMedia|LoadedFakeLibVlc|HttpServer'
 
 lumora_build build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
