@@ -8,6 +8,10 @@
 // media, which is the new one unless another change (with its own message)
 // followed. Detaching, on the main thread, waits for a running callback; as the
 // callbacks only post, that cannot deadlock.
+//
+// A notification may run host script that destroys this very player, so every
+// message handler raises its notification as its last step and touches nothing
+// of the player afterwards.
 #include <cmath>
 
 #include "engine/VlcPlayer.h"
@@ -196,8 +200,7 @@ std::intptr_t TVlcPlayer::HandleMessage(unsigned message, std::uintptr_t wParam,
       break;
     case kPlayerMediaChanged + 6:
       lastLength_ = -1000;
-      if (reportStop_) notify(OnMediaPlayerStopped);
-      reportStop_ = true;
+      if (reportStop_.exchange(true)) notify(OnMediaPlayerStopped);
       break;
     case kPlayerMediaChanged + 7:
       notify(OnMediaPlayerForward);
@@ -268,8 +271,8 @@ void TVlcPlayer::HandleLengthChanged(std::int64_t length) {
   // A length of 0 while the media's own duration is known is libVLC's
   // not-yet-known value: it is not reported.
   if (length <= 0 && MediaDuration() > 0) return;
-  OnMediaPlayerLengthChanged(*this, length);
   lastLength_ = static_cast<std::uint32_t>(static_cast<std::uint64_t>(length));
+  OnMediaPlayerLengthChanged(*this, length);
 }
 
 }  // namespace lumora

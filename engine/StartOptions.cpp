@@ -1,5 +1,9 @@
 #include "engine/StartOptions.h"
 
+#include <algorithm>
+
+#include "platform/VlcInstallation.h"
+
 namespace lumora {
 namespace {
 
@@ -11,6 +15,12 @@ constexpr const char* kFixedOptions[] = {"--ignore-config", "--no-one-instance",
                                          "--drop-late-frames"};
 
 const char* Switch(bool on, const char* onOption, const char* offOption) { return on ? onOption : offOption; }
+
+// Whether the author's own options already choose a video output.
+bool NamesVideoOutput(const std::vector<std::string>& options) {
+  return std::any_of(options.begin(), options.end(),
+                     [](const std::string& option) { return option.rfind("--vout", 0) == 0; });
+}
 
 }  // namespace
 
@@ -56,6 +66,8 @@ void AddStartOptions(TLibVlc& libVlc, const StartSettings& settings) {
   if (settings.noVideo) libVlc.AddOption("--no-video");
   if (settings.videoOutput != TVideoOutput::voDefault) {
     libVlc.AddOption("--vout=" + std::string(VideoOutputName(settings.videoOutput)));
+  } else if (platform::kDefaultVideoOutputs[0] != '\0' && !NamesVideoOutput(libVlc.Options())) {
+    libVlc.AddOption(std::string("--vout=") + platform::kDefaultVideoOutputs);
   }
   if (settings.audioOutput != TAudioOutput::aoDefault) {
     libVlc.AddOption("--aout=" + std::string(AudioOutputName(settings.audioOutput)));

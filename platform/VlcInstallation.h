@@ -35,6 +35,12 @@ bool IsVlcFolderModule(const std::string& modulePath, const std::string& vlcDir)
 // that libVLC cannot draw into, so there libVLC keeps its video output to itself.
 extern const bool kLibVlcDrawsIntoPluginWindows;
 
+// The video outputs libVLC should choose among when the player names none
+// ("--vout=" value); empty where libVLC's own choice is right. On Linux libVLC's
+// own choice without an X display is a terminal renderer that would draw into
+// the host's standard output, so there it is limited to X11 or no display.
+extern const char kDefaultVideoOutputs[];
+
 // The Windows version query succeeds and its major version is above 5 (Vista or
 // later). True on Linux.
 bool IsVistaOrLater();

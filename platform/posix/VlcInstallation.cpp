@@ -15,6 +15,7 @@ namespace lumora::platform {
 const char kLibVlcFileName[] = "libvlc.so.5";
 const char kLibVlcCoreFileName[] = "libvlccore.so.9";
 const bool kLibVlcDrawsIntoPluginWindows = false;
+const char kDefaultVideoOutputs[] = "xcb_x11,dummy";
 const char kVlcPluginFolder[] = "vlc/plugins";
 
 namespace {

@@ -12,6 +12,7 @@ namespace lumora::platform {
 const char kLibVlcFileName[] = "libvlc.dll";
 const char kLibVlcCoreFileName[] = "libvlccore.dll";
 const bool kLibVlcDrawsIntoPluginWindows = true;
+const char kDefaultVideoOutputs[] = "";
 const char kVlcPluginFolder[] = "plugins";
 
 namespace {

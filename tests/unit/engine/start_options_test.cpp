@@ -8,6 +8,7 @@
 
 #include "engine/LibVlc.h"
 #include "engine/StartOptions.h"
+#include "platform/VlcInstallation.h"
 #include "platform/TextCodec.h"
 #include "tests/unit/engine/FakeLibVlc.h"
 
@@ -18,10 +19,16 @@ using Texts = std::vector<std::string>;
 using test::Fake;
 using test::LoadedFakeLibVlc;
 
-// The fixed options and the defaults of the settings, with libVLC 2.1.0 or later.
-const Texts kDefaultTail = {
-    "--ignore-config",   "--no-one-instance", "--intf=dummy",         "--quiet", "--drop-late-frames", "--spu", "--osd",
-    "--no-video-on-top", "--no-overlay",      "--no-snapshot-preview"};
+// The fixed options and the defaults of the settings, with libVLC 2.1.0 or later,
+// and the system's choice of video outputs where it has one.
+Texts DefaultTail() {
+  Texts tail = {"--ignore-config",   "--no-one-instance", "--intf=dummy",         "--quiet", "--drop-late-frames",
+                "--spu",             "--osd",             "--no-video-on-top",     "--no-overlay",
+                "--no-snapshot-preview"};
+  if (platform::kDefaultVideoOutputs[0] != '\0') tail.push_back(std::string("--vout=") + platform::kDefaultVideoOutputs);
+  return tail;
+}
+const Texts kDefaultTail = DefaultTail();
 
 Texts Joined(Texts head, const Texts& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
@@ -66,6 +73,18 @@ TEST_F(LoadedFakeLibVlc, EachSettingHasItsOption) {
   EXPECT_EQ(libVlc.Options(), (Texts{"--ignore-config", "--no-one-instance", "--intf=dummy", "--quiet",
                                      "--drop-late-frames", "--no-spu", "--no-osd", "--video-on-top", "--overlay",
                                      "--snapshot-preview", "--no-video", "--vout=direct3d", "--aout=waveout"}));
+}
+
+TEST_F(LoadedFakeLibVlc, TheAuthorsVideoOutputIsNeverOverridden) {
+  TLibVlc libVlc;
+  StartSettings settings;
+  settings.startOptions = {"--vout=dummy"};
+  AddStartOptions(libVlc, settings);
+  const auto& options = libVlc.Options();
+  EXPECT_EQ(std::count_if(options.begin(), options.end(),
+                          [](const std::string& option) { return option.rfind("--vout", 0) == 0; }),
+            1);
+  EXPECT_EQ(options.front(), "--vout=dummy");
 }
 
 TEST(OutputNames, AreLibVlcsModuleNames) {
