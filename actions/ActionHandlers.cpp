@@ -3,7 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "actions/ColorBoxAction.h"
 #include "actions/GeneralActions.h"
+#include "actions/PlayerActions.h"
 #include "plugin/ActionTable.h"
 #include "plugin/ErrorReporter.h"
 
@@ -16,7 +18,16 @@ constexpr std::pair<int, ActionHandler> kHandlers[] = {
     {1, &QvVlcInit},
     {2, &QvVlcFree},
     {3, &QvVlcGet},
+    {4, &QvVlcPlayerCreate},
+    {5, &QvVlcPlayerDestroy},
+    {6, &QvVlcPlayerMrl},
+    {7, &QvVlcPlayerPlay},
+    {8, &QvVlcPlayerPause},
+    {9, &QvVlcPlayerStop},
+    {16, &QvVlcStrings},
+    {23, &QvVlcPlayerNextFrame},
     {25, &QvVlcSet},
+    {90, &QvVlcColorBox},
 };
 
 }  // namespace

@@ -135,4 +135,16 @@ bool QvVlcSet(const ActionParams& params) {
   return true;
 }
 
+bool QvVlcStrings(const ActionParams& params) {
+  if (!CheckInitialized()) return false;
+  const std::string option = params.Text(1);
+  const bool useDefaults = ParseKeyword<TDorVlcProps>(option) == TDorVlcProps::UseDefaults;
+  if (!option.empty() && !useDefaults) {
+    ReportErrorCode(ErrorCode::kInvalidParameter);
+    return false;
+  }
+  DorVlc()->SetStateTexts(params.Text(0), useDefaults);
+  return true;
+}
+
 }  // namespace lumora

@@ -18,4 +18,7 @@ bool QvVlcGet(const ActionParams& params);
 // qvVlcSet: keyword, value.
 bool QvVlcSet(const ActionParams& params);
 
+// qvVlcStrings: state-text list, option word (empty or UseDefaults).
+bool QvVlcStrings(const ActionParams& params);
+
 }  // namespace lumora

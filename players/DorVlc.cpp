@@ -1,11 +1,35 @@
 #include "players/DorVlc.h"
 
+#include <algorithm>
+
 #include "platform/ResourceText.h"
+#include "players/DorVlcPlayer.h"
+#include "plugin/Conversions.h"
+#include "plugin/ErrorReporter.h"
+#include "plugin/HostServices.h"
 #include "plugin/PluginState.h"
+#include "plugin/Vocabularies.h"
 #include "resources/TextIds.h"
 #include "vlc/VlcLoader.h"
 
 namespace lumora {
+namespace {
+
+constexpr std::int32_t kObjectWindowRequest = 7;
+constexpr std::size_t kMaxStateTextItems = 9;
+
+// The window of a host object, asked through the host's interface access.
+platform::WindowId RectangleWindow(const std::string& name) {
+  const HostAnswer answer = AskHost(kObjectWindowRequest, name);
+  const std::optional<std::int64_t> handle = ParseInteger64(answer.text);
+  return handle && *handle > 0 ? static_cast<platform::WindowId>(*handle) : 0;
+}
+
+}  // namespace
+
+TDorVLC::TDorVLC() : hiddenWindow_(0, {0, 0, 1, 1}, "TDorVLC", false) {}
+
+TDorVLC::~TDorVLC() { DestroyAll(); }
 
 bool TDorVLC::Init(const std::string& folder) {
   if (!vlc::VlcLoadLibrary(folder, folder.empty())) return false;
@@ -15,6 +39,7 @@ bool TDorVLC::Init(const std::string& folder) {
 }
 
 bool TDorVLC::Finalize() {
+  DestroyAll();
   const bool unloaded = vlc::VlcUnloadLibrary(true);
   if (!vlc::IsLibVlcLoaded()) State().initialized = false;
   return unloaded;
@@ -24,7 +49,83 @@ std::string TDorVLC::VlcVersion() const { return vlc::VlcVersionText(); }
 
 std::string TDorVLC::VlcVersionInt() const { return vlc::VlcVersionDigits(VlcVersion()); }
 
-std::string TDorVLC::PlayersList() const { return {}; }
+bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle, const std::string& properties) {
+  if (!name.empty() && FindIndex(name) >= 0) {
+    ReportErrorCode(ErrorCode::kNameInUse, name);
+    return false;
+  }
+  platform::WindowId parent = hiddenWindow_.Id();
+  if (!rectangle.empty()) {
+    parent = RectangleWindow(rectangle);
+    if (parent == 0 || !platform::WindowExists(parent)) return false;
+  }
+  auto player = std::make_unique<TDorVlcPLayer>(*this, name, parent);
+  if (rectangle.empty()) {
+    player->MakeAudioOnly();
+  } else {
+    player->SetRectangleName(rectangle);
+    player->FitToParent();
+  }
+  if (!properties.empty()) player->SetProperties(properties);
+  player->ResetVariables(true);
+  player->Engine().SkipDvdMenu = true;
+  players_.push_back(std::move(player));
+  return true;
+}
+
+int TDorVLC::FindIndex(const std::string& name) const {
+  for (std::size_t i = 0; i < players_.size(); ++i) {
+    if (EqualsIgnoringCase(players_[i]->Name(), name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TDorVlcPLayer* TDorVLC::Find(const std::string& name, bool report) {
+  const int index = FindIndex(name);
+  if (index >= 0) return players_[index].get();
+  if (report) ReportErrorCode(ErrorCode::kUnknownName, name);
+  return nullptr;
+}
+
+bool TDorVLC::DestroyPlayer(const std::string& name, bool report) {
+  const int index = FindIndex(name);
+  if (index < 0) {
+    if (report) ReportErrorCode(ErrorCode::kUnknownName, name);
+    return false;
+  }
+  // Taken out of the list first: the player's teardown may run host script.
+  std::unique_ptr<TDorVlcPLayer> player = std::move(players_[index]);
+  players_.erase(players_.begin() + index);
+  player.reset();
+  return true;
+}
+
+void TDorVLC::DestroyAll() {
+  while (!players_.empty()) {
+    std::unique_ptr<TDorVlcPLayer> player = std::move(players_.back());
+    players_.pop_back();
+  }
+}
+
+std::string TDorVLC::PlayersList() const {
+  std::string list;
+  for (const auto& player : players_) {
+    if (!list.empty()) list += "\r\n";
+    list += player->Name();
+  }
+  return list;
+}
+
+void TDorVLC::SetStateTexts(const std::string& list, bool resetFirst) {
+  if (resetFirst) LoadDefaultStateTexts();
+  const std::vector<std::string> pieces = SplitList(list);
+  for (std::size_t i = 0; i < pieces.size() && i < kMaxStateTextItems; ++i) {
+    const KeyValue item = SplitKeyValue(pieces[i]);
+    const auto member = ParseKeyword<TDorVlcStrings>(item.key);
+    if (member && !item.value.empty()) stateTexts_[static_cast<int>(*member)] = item.value;
+  }
+  for (const auto& player : players_) player->UpdateStateString();
+}
 
 void TDorVLC::LoadDefaultStateTexts() {
   for (int member = 0; member < kStateTextCount; ++member) {

@@ -9,12 +9,22 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/Window.h"
 
 namespace lumora {
+
+class TDorVlcPLayer;
 
 class TDorVLC {
  public:
   static constexpr int kStateTextCount = 9;  // one per TDorVlcStrings member
+
+  TDorVLC();
+  ~TDorVLC();
+  TDorVLC(const TDorVLC&) = delete;
+  TDorVLC& operator=(const TDorVLC&) = delete;
 
   // Loads libVLC from `folder`, or from the installed VLC when it is empty. On
   // success keeps the folder the loader used and marks the plug-in initialised.
@@ -31,16 +41,33 @@ class TDorVLC {
 
   const std::string& LibVlcFolder() const { return libVlcFolder_; }
 
+  // Creates the player `name` in the host Rectangle `rectangle` (whose window
+  // the host is asked for), or audio-only without one. Reports code 20 for a
+  // name in use; false when the Rectangle's window cannot be found.
+  bool CreatePlayer(const std::string& name, const std::string& rectangle, const std::string& properties);
+
+  // Players by name, letters compared without regard to case.
+  int FindIndex(const std::string& name) const;
+  // Null when absent; with `report`, code 21 and the name are reported.
+  TDorVlcPLayer* Find(const std::string& name, bool report);
+  bool DestroyPlayer(const std::string& name, bool report);
+  void DestroyAll();
+
   // The names of all players, one per line, in creation order.
   std::string PlayersList() const;
 
   // The texts of the player states, in TDorVlcStrings order.
   void LoadDefaultStateTexts();
   const std::array<std::string, kStateTextCount>& StateTexts() const { return stateTexts_; }
+  // Replaces state texts from "key=text" pieces (at most 9), defaults first on
+  // request; then every player updates its state string.
+  void SetStateTexts(const std::string& list, bool resetFirst);
 
  private:
   std::string libVlcFolder_;
   std::array<std::string, kStateTextCount> stateTexts_;
+  platform::Window hiddenWindow_;  // the parent of audio-only players
+  std::vector<std::unique_ptr<TDorVlcPLayer>> players_;
 };
 
 // The registry: null while the plug-in is not initialised.

@@ -1,22 +1,26 @@
 #!/bin/sh
 # Runs lumora-host once and checks what it did against what a transcript test
 # expects:
-#   RunTranscript.sh --expected FILE [--status N] [--stderr TEXT] [--from-cp1251] -- COMMAND...
+#   RunTranscript.sh --expected FILE [--status N] [--stderr TEXT] [--ignore REGEX] [--from-cp1251] -- COMMAND...
 # Standard output must equal FILE byte for byte, the exit status must be N
 # (default 0) and, with --stderr, standard error must contain TEXT. The Windows
 # build prints its ANSI code page: --from-cp1251 converts its output to UTF-8
-# first, so both builds share one expected file.
+# first, so both builds share one expected file. With --ignore, transcript lines
+# matching the extended regular expression are left out of the comparison (for
+# values that change with timing, such as the playback position).
 set -u
 
 expected=
 status=0
 stderr_text=
+ignore=
 from_cp1251=
 while [ $# -gt 0 ]; do
   case $1 in
     --expected) expected=$2; shift 2 ;;
     --status) status=$2; shift 2 ;;
     --stderr) stderr_text=$2; shift 2 ;;
+    --ignore) ignore=$2; shift 2 ;;
     --from-cp1251) from_cp1251=1; shift ;;
     --) shift; break ;;
     *) echo "RunTranscript.sh: unknown option $1" >&2; exit 2 ;;
@@ -40,6 +44,11 @@ if [ -n "$from_cp1251" ]; then
     exit 1
   fi
   transcript=$work/stdout.utf8
+fi
+
+if [ -n "$ignore" ]; then
+  grep -v -E -- "$ignore" "$transcript" >"$work/kept" || true
+  transcript=$work/kept
 fi
 
 failed=0
