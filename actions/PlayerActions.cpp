@@ -20,8 +20,7 @@ bool QvVlcPlayerCreate(const ActionParams& params) {
   if (!CheckInitialized()) return false;
   const std::string rectangle = params.Text(0);
   if (rectangle.empty()) return true;
-  // The cursor file (second parameter) is taken by the cursor support.
-  if (DorVlc()->CreatePlayer(rectangle, rectangle, params.Text(2))) {
+  if (DorVlc()->CreatePlayer(rectangle, rectangle, params.Text(1), params.Text(2))) {
     const std::string events = params.Text(3);
     if (!events.empty()) {
       if (TDorVlcPLayer* player = DorVlc()->Find(rectangle, true)) player->SetEvents(events);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::int32_t kObjectWindowRequest = 7;
 constexpr std::size_t kMaxStateTextItems = 9;
+constexpr int kFirstCursorId = 6;  // ids below belong to the system's cursors
 
 // The window of a host object, asked through the host's interface access.
 platform::WindowId RectangleWindow(const std::string& name) {
@@ -49,7 +50,25 @@ std::string TDorVLC::VlcVersion() const { return vlc::VlcVersionText(); }
 
 std::string TDorVLC::VlcVersionInt() const { return vlc::VlcVersionDigits(VlcVersion()); }
 
-bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle, const std::string& properties) {
+std::optional<int> TDorVLC::LoadCursor(const std::string& file) {
+  if (file.empty()) return 0;
+  for (std::size_t i = 0; i < cursors_.size(); ++i) {
+    if (cursors_[i].first == file) return kFirstCursorId + static_cast<int>(i);
+  }
+  platform::CursorFile cursor(file);
+  if (!cursor.IsLoaded()) return std::nullopt;
+  cursors_.emplace_back(file, std::move(cursor));
+  return kFirstCursorId - 1 + static_cast<int>(cursors_.size());
+}
+
+const platform::CursorFile* TDorVLC::Cursor(int id) const {
+  const int index = id - kFirstCursorId;
+  if (index < 0 || index >= static_cast<int>(cursors_.size())) return nullptr;
+  return &cursors_[index].second;
+}
+
+bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle, const std::string& cursorFile,
+                           const std::string& properties) {
   if (!name.empty() && FindIndex(name) >= 0) {
     ReportErrorCode(ErrorCode::kNameInUse, name);
     return false;
@@ -66,6 +85,7 @@ bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle
     player->SetRectangleName(rectangle);
     player->FitToParent();
   }
+  if (const std::optional<int> cursor = LoadCursor(cursorFile)) player->CursorId = *cursor;
   if (!properties.empty()) player->SetProperties(properties);
   player->ResetVariables(true);
   player->Engine().SkipDvdMenu = true;

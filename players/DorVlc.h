@@ -8,9 +8,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/CursorFile.h"
 #include "platform/Window.h"
 
 namespace lumora {
@@ -44,7 +47,15 @@ class TDorVLC {
   // Creates the player `name` in the host Rectangle `rectangle` (whose window
   // the host is asked for), or audio-only without one. Reports code 20 for a
   // name in use; false when the Rectangle's window cannot be found.
-  bool CreatePlayer(const std::string& name, const std::string& rectangle, const std::string& properties);
+  bool CreatePlayer(const std::string& name, const std::string& rectangle, const std::string& cursorFile,
+                    const std::string& properties);
+
+  // The cursor id of a cursor file: 0 for no file (the default cursor); a file
+  // loaded before keeps its id; a new one is loaded and numbered from 6 on in
+  // load order. Empty when the file does not load.
+  std::optional<int> LoadCursor(const std::string& file);
+  // The cursor of an id from LoadCursor (null for 0 and unknown ids).
+  const platform::CursorFile* Cursor(int id) const;
 
   // Players by name, letters compared without regard to case.
   int FindIndex(const std::string& name) const;
@@ -67,6 +78,7 @@ class TDorVLC {
   std::string libVlcFolder_;
   std::array<std::string, kStateTextCount> stateTexts_;
   platform::Window hiddenWindow_;  // the parent of audio-only players
+  std::vector<std::pair<std::string, platform::CursorFile>> cursors_;  // in load order
   std::vector<std::unique_ptr<TDorVlcPLayer>> players_;
 };
 

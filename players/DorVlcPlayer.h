@@ -57,6 +57,7 @@ class TDorVlcPLayer {
   bool UseStateString() const { return useStateString_; }
   void SetUseStateString(bool use);
   Color BkgColor = 0;
+  int CursorId = 0;  // the registry's cursor id shown over the video (0: default)
 
   // The event subroutine of `event`: "GoSub" and the quoted name, or empty.
   void SetEventSubroutine(TDorVlcEvents event, const std::string& subroutine);

@@ -20,10 +20,32 @@ namespace {
 
 HWND gRectangle = nullptr;
 
+// Every Rectangle name the test uses stands for the one Rectangle window.
 bool __stdcall AnswerObjectWindow(std::int32_t code, char** text) {
-  if (code != 7 || *text == nullptr || std::string(*text) != "Screen") return false;
+  if (code != 7 || *text == nullptr || std::string(*text) == "Elsewhere") return false;
   platform::ReplaceHostText(*text, std::to_string(reinterpret_cast<std::uintptr_t>(gRectangle)));
   return true;
+}
+
+// A 32 x 32 monochrome cursor file.
+std::string WriteCursorFile(const std::string& name) {
+  std::vector<unsigned char> bytes = {0, 0, 2, 0, 1, 0,                      // reserved, cursor, one image
+                                      32, 32, 0, 0, 1, 0, 1, 0,              // size, colours, hot spot (1, 1)
+                                      0x30, 0x01, 0, 0, 22, 0, 0, 0,         // 304 bytes at offset 22
+                                      40, 0, 0, 0, 32, 0, 0, 0, 64, 0, 0, 0,  // BITMAPINFOHEADER
+                                      1, 0, 1, 0};
+  bytes.resize(22 + 40, 0);
+  bytes.insert(bytes.end(), {0, 0, 0, 0, 255, 255, 255, 0});  // black and white
+  bytes.resize(bytes.size() + 128, 0x00);                    // XOR mask
+  bytes.resize(bytes.size() + 128, 0xFF);                    // AND mask
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  const std::string path = std::string(folder) + name;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return path;
 }
 
 std::int32_t Exec(std::int32_t number, const std::vector<std::string>& texts) {
@@ -65,6 +87,36 @@ TEST(PlayersInRectangles, ThePanelFillsTheRectanglesClientArea) {
   EXPECT_EQ(Exec(5, {"All"}), 1);
   EXPECT_EQ(IsWindow(panel), FALSE);
   EXPECT_EQ(Exec(2, {}), 1);
+}
+
+TEST(PlayersInRectangles, CursorFilesLoadOnceAndNumberFromSix) {
+  FakeHost::Install();
+  platform::Window page(0, {0, 0, 800, 600}, "page", true);
+  platform::Window rectangle(page.Id(), {0, 0, 100, 100}, "Rect", true);
+  gRectangle = reinterpret_cast<HWND>(rectangle.Id());
+  nbRegisterInterfaceAccess(&AnswerObjectWindow);
+  const std::string arrow = WriteCursorFile("lumora-arrow.cur");
+  const std::string other = WriteCursorFile("lumora-other.cur");
+  ASSERT_EQ(Exec(1, {FakeVlcFolder("vlc-2.2.0"), ""}), 1);
+
+  const struct {
+    const char* player;
+    std::string cursor;
+    int id;
+  } cases[] = {{"A", arrow, 6}, {"B", arrow, 6}, {"C", other, 7}, {"D", "", 0}, {"E", "Z:\\no\\such.cur", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    ASSERT_EQ(Exec(4, {c.player, c.cursor, "", ""}), 1);
+    TDorVlcPLayer* player = DorVlc()->Find(c.player, false);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CursorId, c.id);
+  }
+  ASSERT_NE(DorVlc()->Cursor(7), nullptr);
+  EXPECT_TRUE(DorVlc()->Cursor(7)->IsLoaded());
+  EXPECT_EQ(DorVlc()->Cursor(8), nullptr);
+  EXPECT_EQ(Exec(2, {}), 1);
+  DeleteFileA(arrow.c_str());
+  DeleteFileA(other.c_str());
 }
 
 }  // namespace
