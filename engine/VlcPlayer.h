@@ -88,6 +88,8 @@ class TVlcPlayer {
   platform::WindowId EventWindow() const { return events_.Id(); }
   platform::WindowId DisplayWindow() const { return display_.Id(); }
   void SetParentWindow(platform::WindowId parent);
+  // Messages the host sends to the panel reach `handler` first.
+  void SetPanelMessageHandler(platform::Window::MessageHandler handler) { panel_.SetMessageHandler(std::move(handler)); }
   void SetBounds(const platform::Bounds& bounds);
 
   // Making the media player (also done by every open).

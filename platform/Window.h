@@ -7,7 +7,10 @@
 // (and, as on Windows, its child windows stop existing with it).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/MessageWindow.h"
@@ -21,6 +24,8 @@ struct Bounds {
   int height = 0;
 };
 
+struct WindowAccess;
+
 class Window {
  public:
   // A top-level window when parent is 0, else a child of parent. Throws
@@ -32,8 +37,17 @@ class Window {
 
   WindowId Id() const { return id_; }
 
+  // Messages sent to this window (SendMessageTo, or the host's SendMessage on
+  // Windows) reach `handler` first; nullopt lets the system handle them as it
+  // would without one. The handler may destroy this window.
+  using MessageHandler = std::function<std::optional<std::intptr_t>(unsigned message, std::uintptr_t wParam,
+                                                                     std::intptr_t lParam)>;
+  void SetMessageHandler(MessageHandler handler);
+
  private:
   WindowId id_ = 0;
+  std::shared_ptr<const MessageHandler> handler_;
+  friend struct WindowAccess;  // the Windows window procedure reads handler_
 };
 
 // Queries and changes that work on any existing window, whoever owns it (the host
@@ -50,6 +64,9 @@ bool SetWindowBounds(WindowId window, const Bounds& bounds);
 bool ShowWindow(WindowId window, bool visible);
 bool IsWindowVisible(WindowId window);
 bool EnableWindow(WindowId window, bool enabled);
+// Paints the window and its children into the device context `deviceContext`
+// (an HDC) at (0, 0). False on Linux, which has no device contexts.
+bool PaintWindowTo(WindowId window, std::uintptr_t deviceContext);
 bool IsWindowEnabled(WindowId window);
 
 }  // namespace lumora::platform

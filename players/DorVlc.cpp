@@ -15,16 +15,8 @@
 namespace lumora {
 namespace {
 
-constexpr std::int32_t kObjectWindowRequest = 7;
 constexpr std::size_t kMaxStateTextItems = 9;
 constexpr int kFirstCursorId = 6;  // ids below belong to the system's cursors
-
-// The window of a host object, asked through the host's interface access.
-platform::WindowId RectangleWindow(const std::string& name) {
-  const HostAnswer answer = AskHost(kObjectWindowRequest, name);
-  const std::optional<std::int64_t> handle = ParseInteger64(answer.text);
-  return handle && *handle > 0 ? static_cast<platform::WindowId>(*handle) : 0;
-}
 
 }  // namespace
 
@@ -75,7 +67,7 @@ bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle
   }
   platform::WindowId parent = hiddenWindow_.Id();
   if (!rectangle.empty()) {
-    parent = RectangleWindow(rectangle);
+    parent = ObjectWindow(rectangle);
     if (parent == 0 || !platform::WindowExists(parent)) return false;
   }
   auto player = std::make_unique<TDorVlcPLayer>(*this, name, parent);

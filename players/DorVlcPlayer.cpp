@@ -36,12 +36,22 @@ constexpr MetaVariable kMetaVariables[] = {
 constexpr int kMaxEventItems = 23;
 constexpr int kMaxPropertyItems = 14;
 constexpr int kUnknownErrorCode = 99;
+constexpr unsigned kHostRequestMessage = platform::kUserMessageBase + 250;  // 1274
+constexpr std::int32_t kObjectWindowRequest = 7;
+
+
 
 std::string_view Control(TDorVlcPlayerControls member) { return KeywordName(member); }
 std::string_view PlayerVar(TDorVlcPlayerVars member) { return KeywordName(member); }
 const std::string kSelfVariable(KeywordName(TDorVlcVars::qvVlcSelf));
 
 }  // namespace
+
+platform::WindowId ObjectWindow(const std::string& name) {
+  const HostAnswer answer = AskHost(kObjectWindowRequest, name);
+  const std::optional<std::int64_t> handle = ParseInteger64(answer.text);
+  return handle && *handle > 0 ? static_cast<platform::WindowId>(*handle) : 0;
+}
 
 std::string TimeText(std::int64_t milliseconds) {
   if (milliseconds < 0) milliseconds = 0;
@@ -66,6 +76,44 @@ TDorVlcPLayer::TDorVlcPLayer(TDorVLC& registry, const std::string& name, platfor
   engine_.SetDeinterlaceFilter(TDeinterlaceFilter::deOFF);
   engine_.SetDeinterlaceMode(TDeinterlaceMode::dmDISCARD);
   ConnectEngine();
+  engine_.SetPanelMessageHandler(
+      [this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam) -> std::optional<std::intptr_t> {
+        if (message != kHostRequestMessage) return std::nullopt;
+        return HandleHostRequest(wParam, lParam);
+      });
+}
+
+void TDorVlcPLayer::AttachToRectangle(platform::WindowId window) {
+  engine_.SetParentWindow(window);
+  FitToParent();
+}
+
+std::optional<std::intptr_t> TDorVlcPLayer::HandleHostRequest(std::uintptr_t wParam, std::intptr_t lParam) {
+  if (audioOnly_) return 0;
+  switch (lParam) {
+    case 2:  // the Rectangle's window may have been made anew: look it up again
+      if (const platform::WindowId window = ObjectWindow(rectangleName_)) AttachToRectangle(window);
+      break;
+    case 4:  // the host names the window it has just made for the Rectangle
+      if (const platform::WindowId window = ObjectWindow(rectangleName_); window != 0 && window == wParam) {
+        AttachToRectangle(window);
+      }
+      break;
+    case 5:
+      platform::PaintWindowTo(engine_.Panel(), wParam);
+      break;
+    case 6:
+      return 1;
+    case 7:
+      platform::EnableWindow(engine_.Panel(), false);
+      break;
+    case 8:
+      platform::EnableWindow(engine_.Panel(), true);
+      break;
+    default:
+      break;
+  }
+  return 0;
 }
 
 TDorVlcPLayer::~TDorVlcPLayer() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/VlcPlayer.h"
@@ -83,6 +84,10 @@ class TDorVlcPLayer {
   void ReadMetaVariables();
   void HandleError(bool forse, int errorCode);
   void ConnectEngine();
+  // The host's requests to the player's window (message 1274, the request in
+  // the second word).
+  std::optional<std::intptr_t> HandleHostRequest(std::uintptr_t wParam, std::intptr_t lParam);
+  void AttachToRectangle(platform::WindowId window);
 
   TDorVLC& registry_;
   std::string name_;
@@ -98,6 +103,10 @@ class TDorVlcPLayer {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   TVlcPlayer engine_;
 };
+
+// The window of the host object `name` (request code 7 of the host's interface
+// access); 0 when the host does not know it.
+platform::WindowId ObjectWindow(const std::string& name);
 
 // A time in milliseconds as "nn:ss" below one hour and "hh:nn:ss" from one hour
 // on (hours within a day: 25 hours reads 01:00:00); a negative time counts as 0.

@@ -48,6 +48,16 @@ Window::Window(WindowId parent, const Bounds& bounds, const std::string& title, 
   id_ = Registry().AddLocked(std::move(record));
 }
 
+void Window::SetMessageHandler(MessageHandler handler) {
+  handler_ = std::make_shared<const MessageHandler>(std::move(handler));
+  auto adapter = std::make_shared<const MessageWindow::Handler>(
+      [handler = handler_](unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+        return (*handler)(message, wParam, lParam).value_or(0);
+      });
+  std::lock_guard lock(Registry().mutex);
+  if (WindowRecord* record = Registry().FindLocked(id_)) record->handler = std::move(adapter);
+}
+
 Window::~Window() {
   std::vector<WindowRecord> removed;  // declared first: destroyed after the lock is released
   std::lock_guard lock(Registry().mutex);
@@ -112,5 +122,11 @@ bool IsWindowEnabled(WindowId window) {
   Update(window, [&enabled](WindowRecord& r) { enabled = r.enabled; });
   return enabled;
 }
+
+}  // namespace lumora::platform
+
+namespace lumora::platform {
+
+bool PaintWindowTo(WindowId, std::uintptr_t) { return false; }
 
 }  // namespace lumora::platform

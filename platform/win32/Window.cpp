@@ -16,13 +16,39 @@ namespace {
 
 HWND Handle(WindowId window) { return reinterpret_cast<HWND>(window); }
 
+LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 const win32::WindowClass& PlainWindowClass() {
-  static const win32::WindowClass windowClass(L"LumoraWindow", DefWindowProcW,
+  static const win32::WindowClass windowClass(L"LumoraWindow", WindowProcedure,
                                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   return windowClass;
 }
 
 bool HasChildStyle(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
+
+}  // namespace
+
+// The window's handler, when it has one, sees a message first. The handler is
+// kept alive for the call: it may destroy its own window.
+struct WindowAccess {
+  static std::shared_ptr<const Window::MessageHandler> HandlerOf(HWND hwnd) {
+    const auto* owner = reinterpret_cast<const Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return owner == nullptr ? nullptr : owner->handler_;
+  }
+};
+
+namespace {
+
+LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const auto handler = WindowAccess::HandlerOf(hwnd)) {
+    try {
+      if (const std::optional<std::intptr_t> answer = (*handler)(message, wParam, lParam)) return *answer;
+    } catch (...) {
+      return 0;  // nothing may unwind through the system's window procedure
+    }
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
 
 }  // namespace
 
@@ -38,6 +64,10 @@ Window::Window(WindowId parent, const Bounds& bounds, const std::string& title, 
   // window that took over the handle after ours was destroyed with its parent.
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   id_ = reinterpret_cast<WindowId>(hwnd);
+}
+
+void Window::SetMessageHandler(MessageHandler handler) {
+  handler_ = std::make_shared<const MessageHandler>(std::move(handler));
 }
 
 Window::~Window() {
@@ -115,5 +145,16 @@ bool EnableWindow(WindowId window, bool enabled) {
 }
 
 bool IsWindowEnabled(WindowId window) { return WindowExists(window) && ::IsWindowEnabled(Handle(window)) != FALSE; }
+
+}  // namespace lumora::platform
+
+namespace lumora::platform {
+
+bool PaintWindowTo(WindowId window, std::uintptr_t deviceContext) {
+  if (!WindowExists(window) || deviceContext == 0) return false;
+  SendMessageW(Handle(window), WM_PRINT, static_cast<WPARAM>(deviceContext),
+               PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND | PRF_NONCLIENT);
+  return true;
+}
 
 }  // namespace lumora::platform

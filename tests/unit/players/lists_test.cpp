@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/TextCodec.h"
 #include "players/DorVlc.h"
 #include "players/DorVlcPlayer.h"
 #include "tests/unit/plugin/FakeHost.h"
@@ -28,7 +29,7 @@ class PlayerLists : public ::testing::Test {
 TEST_F(PlayerLists, PropertiesTakeKnownKeysWithGoodValuesFromTheFirst14) {
   TDorVlcPLayer& player =
       Create("AutoPlay=Checked; TimeOut = 5000 ;Bogus=1;Caching=abc;HideCursorTimeOut=-4;AutoRewind=UnChecked;"
-             "BkgColor=Red;HideCursor=0.0;x;y;z;w;v;u;AcceptFiles=True");
+             "BkgColor=Red;HideCursor=false;x;y;z;w;v;u;AcceptFiles=True");
   EXPECT_TRUE(player.Engine().AutoPlay);
   EXPECT_EQ(player.Engine().TimeOut(), 5000);
   EXPECT_EQ(player.Engine().NetCaching(), 1000);  // "abc" is no integer
@@ -54,14 +55,17 @@ TEST_F(PlayerLists, EventsTakeTheFirst23PiecesAndSkipUnknownKeys) {
 }
 
 TEST_F(PlayerLists, StateTextsAreReplacedAndRestored) {
+  // Texts cross the boundary in the host's code page.
+  const std::string waiting = platform::Utf8ToAnsi("Ожидание");
+  const std::string silence = platform::Utf8ToAnsi("Тишина");
   TDorVlcPLayer& player = Create("UseStateString=True");
-  EXPECT_EQ(FakeHost::Var("Radio.StateString"), "Ожидание");
-  registry_.SetStateTexts("sNothingSpecial=Тишина;sBogus=x;sPaused=", false);
-  EXPECT_EQ(registry_.StateTexts()[0], "Тишина");
-  EXPECT_EQ(registry_.StateTexts()[4], "Пауза");  // an empty text is skipped
-  EXPECT_EQ(FakeHost::Var("Radio.StateString"), "Тишина");  // every player updates at once
+  EXPECT_EQ(FakeHost::Var("Radio.StateString"), waiting);
+  registry_.SetStateTexts("sNothingSpecial=" + silence + ";sBogus=x;sPaused=", false);
+  EXPECT_EQ(registry_.StateTexts()[0], silence);
+  EXPECT_EQ(registry_.StateTexts()[4], platform::Utf8ToAnsi("Пауза"));  // an empty text is skipped
+  EXPECT_EQ(FakeHost::Var("Radio.StateString"), silence);  // every player updates at once
   registry_.SetStateTexts("", true);
-  EXPECT_EQ(FakeHost::Var("Radio.StateString"), "Ожидание");
+  EXPECT_EQ(FakeHost::Var("Radio.StateString"), waiting);
   player.SetUseStateString(false);
   EXPECT_EQ(FakeHost::Var("Radio.StateString"), "");
 }
