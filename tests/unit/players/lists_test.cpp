@@ -82,5 +82,16 @@ TEST_F(PlayerLists, NamesIgnoreCaseAndDestroyingEmptiesTheVariables) {
   EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "021");
 }
 
+TEST_F(PlayerLists, AnErrorWithoutTextIsReportedAsUnknownWithCode99) {
+  TDorVlcPLayer& player = Create("");
+  TVlcPlayer& engine = player.Engine();
+  engine.OnMediaPlayerEncounteredError(engine, false, -1);  // not forced, not in error: nothing
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>");
+  engine.OnMediaPlayerEncounteredError(engine, true, -1);
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "099");
+  engine.OnMediaPlayerEncounteredError(engine, true, 52);
+  EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "052");
+}
+
 }  // namespace
 }  // namespace lumora::test
