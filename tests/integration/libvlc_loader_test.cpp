@@ -15,18 +15,10 @@
 namespace lumora::test {
 namespace {
 
-std::int32_t Exec(std::int32_t number, const std::vector<std::string>& texts) {
-  std::vector<char*> blocks;
-  for (const std::string& text : texts) blocks.push_back(platform::AllocHostText(text));
-  const std::int32_t result = nbExecAction(number, blocks.data());
-  for (char*& block : blocks) platform::ReleaseHostText(block);
-  return result;
-}
-
 constexpr std::int32_t kInit = 1, kFree = 2, kGet = 3, kSet = 25;
 
 std::string Get(const std::string& keyword) {
-  Exec(kGet, {keyword, "Result"});
+  ExecAction(kGet, {keyword, "Result"});
   return FakeHost::Var("Result");
 }
 
@@ -37,7 +29,7 @@ class RealLibVlc : public ::testing::Test {
 };
 
 TEST_F(RealLibVlc, InitialisesFromTheInstalledVlcAndFreesCleanly) {
-  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  ASSERT_EQ(ExecAction(kInit, {"", ""}), 1);
   ASSERT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>") << "the installed libVLC did not load";
 
   const std::string version = Get("VlcVersion");
@@ -53,7 +45,7 @@ TEST_F(RealLibVlc, InitialisesFromTheInstalledVlcAndFreesCleanly) {
   EXPECT_EQ(used.substr(used.size() - 2), "\r\n");
   for (int i = 0; i < vlc::FunctionCount(); ++i) EXPECT_TRUE(vlc::FunctionAt(i).bound) << vlc::FunctionAt(i).name;
 
-  EXPECT_EQ(Exec(kFree, {}), 1);
+  EXPECT_EQ(ExecAction(kFree, {}), 1);
   EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>");
   EXPECT_EQ(Get("UsedLibs"), "") << "a module of the VLC folder stayed in the process";
   EXPECT_EQ(Get("VlcVersion"), "");
@@ -62,9 +54,9 @@ TEST_F(RealLibVlc, InitialisesFromTheInstalledVlcAndFreesCleanly) {
 }
 
 TEST_F(RealLibVlc, ASecondInitKeepsTheFirstAndReports010) {
-  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  ASSERT_EQ(ExecAction(kInit, {"", ""}), 1);
   const std::string folder = Get("VlcDir");
-  EXPECT_EQ(Exec(kInit, {"/no/such/folder", "showerrors"}), 0);
+  EXPECT_EQ(ExecAction(kInit, {"/no/such/folder", "showerrors"}), 0);
   EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "010");
   EXPECT_EQ(FakeHost::Var("LastError"), "010");  // the flag word is applied before the report
   EXPECT_EQ(Get("VlcDir"), folder);
@@ -72,30 +64,30 @@ TEST_F(RealLibVlc, ASecondInitKeepsTheFirstAndReports010) {
 }
 
 TEST_F(RealLibVlc, AFolderWithTrailingSeparatorsIsUsedWithoutThem) {
-  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  ASSERT_EQ(ExecAction(kInit, {"", ""}), 1);
   const std::string folder = Get("VlcDir");
-  ASSERT_EQ(Exec(kFree, {}), 1);
+  ASSERT_EQ(ExecAction(kFree, {}), 1);
 
   const std::string separators(2, platform::kPathSeparator);
-  ASSERT_EQ(Exec(kInit, {folder + separators, ""}), 1);
+  ASSERT_EQ(ExecAction(kInit, {folder + separators, ""}), 1);
   EXPECT_EQ(Get("VlcDir"), folder);
   EXPECT_EQ(Get("UsedLibs").find(folder + separators), std::string::npos);
 }
 
 TEST_F(RealLibVlc, TheHostsShutdownNoticeUnloadsSilently) {
-  ASSERT_EQ(Exec(kInit, {"", "ShowErrors"}), 1);
+  ASSERT_EQ(ExecAction(kInit, {"", "ShowErrors"}), 1);
   FakeHost::sets.clear();
   nbMessage(2, 0);
   EXPECT_TRUE(FakeHost::sets.empty());  // nothing is reported
   EXPECT_FALSE(State().initialized);
   EXPECT_FALSE(vlc::IsLibVlcLoaded());
   EXPECT_EQ(Get("UsedLibs"), "");
-  EXPECT_EQ(Exec(kInit, {"", ""}), 1);  // and the plug-in can start again
+  EXPECT_EQ(ExecAction(kInit, {"", ""}), 1);  // and the plug-in can start again
   EXPECT_NE(Get("VlcVersion"), "");
 }
 
 TEST_F(RealLibVlc, SetShowErrorsTakesBooleansOnly) {
-  ASSERT_EQ(Exec(kInit, {"", ""}), 1);
+  ASSERT_EQ(ExecAction(kInit, {"", ""}), 1);
   const struct {
     const char* value;
     const char* shown;
@@ -107,11 +99,11 @@ TEST_F(RealLibVlc, SetShowErrorsTakesBooleansOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     FakeHost::variables.clear();
-    EXPECT_EQ(Exec(kSet, {"ShowErrors", c.value}), 1);
+    EXPECT_EQ(ExecAction(kSet, {"ShowErrors", c.value}), 1);
     EXPECT_EQ(Get("ShowErrors"), c.shown);
     EXPECT_EQ(FakeHost::Var("qvVlcLastError"), c.lastError);
   }
-  EXPECT_EQ(Exec(kSet, {"UsedLibs", "True"}), 1);
+  EXPECT_EQ(ExecAction(kSet, {"UsedLibs", "True"}), 1);
   EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "022");
 }
 

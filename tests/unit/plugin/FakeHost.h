@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/HostText.h"
 #include "plugin/HostAbi.h"
 #include "plugin/HostServices.h"
 #include "plugin/PluginState.h"
@@ -67,5 +68,14 @@ struct FakeHost {
     variables[name] = value;
   }
 };
+
+// Runs an action the way the host does: each parameter in a host-heap block.
+inline std::int32_t ExecAction(std::int32_t number, const std::vector<std::string>& texts) {
+  std::vector<char*> blocks;
+  for (const std::string& text : texts) blocks.push_back(platform::AllocHostText(text));
+  const std::int32_t result = nbExecAction(number, blocks.data());
+  for (char*& block : blocks) platform::ReleaseHostText(block);
+  return result;
+}
 
 }  // namespace lumora::test

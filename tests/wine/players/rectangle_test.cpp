@@ -48,14 +48,6 @@ std::string WriteCursorFile(const std::string& name) {
   return path;
 }
 
-std::int32_t Exec(std::int32_t number, const std::vector<std::string>& texts) {
-  std::vector<char*> blocks;
-  for (const std::string& text : texts) blocks.push_back(platform::AllocHostText(text));
-  const std::int32_t result = nbExecAction(number, blocks.data());
-  for (char*& block : blocks) platform::ReleaseHostText(block);
-  return result;
-}
-
 TEST(PlayersInRectangles, ThePanelFillsTheRectanglesClientArea) {
   FakeHost::Install();
   platform::Window page(0, {0, 0, 800, 600}, "page", true);
@@ -63,9 +55,9 @@ TEST(PlayersInRectangles, ThePanelFillsTheRectanglesClientArea) {
   gRectangle = reinterpret_cast<HWND>(rectangle.Id());
   nbRegisterInterfaceAccess(&AnswerObjectWindow);
 
-  ASSERT_EQ(Exec(1, {FakeVlcFolder("vlc-2.2.0"), ""}), 1);
+  ASSERT_EQ(ExecAction(1, {FakeVlcFolder("vlc-2.2.0"), ""}), 1);
   ASSERT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>");
-  ASSERT_EQ(Exec(4, {"Screen", "", "", ""}), 1);
+  ASSERT_EQ(ExecAction(4, {"Screen", "", "", ""}), 1);
   EXPECT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>");
 
   TDorVlcPLayer* player = DorVlc()->Find("screen", false);
@@ -81,12 +73,12 @@ TEST(PlayersInRectangles, ThePanelFillsTheRectanglesClientArea) {
   EXPECT_EQ(GetParent(reinterpret_cast<HWND>(player->Engine().DisplayWindow())), panel);
 
   // A Rectangle the host does not know: no player, no report.
-  EXPECT_EQ(Exec(4, {"Elsewhere", "", "", ""}), 1);
+  EXPECT_EQ(ExecAction(4, {"Elsewhere", "", "", ""}), 1);
   EXPECT_EQ(DorVlc()->FindIndex("Elsewhere"), -1);
 
-  EXPECT_EQ(Exec(5, {"All"}), 1);
+  EXPECT_EQ(ExecAction(5, {"All"}), 1);
   EXPECT_EQ(IsWindow(panel), FALSE);
-  EXPECT_EQ(Exec(2, {}), 1);
+  EXPECT_EQ(ExecAction(2, {}), 1);
 }
 
 TEST(PlayersInRectangles, CursorFilesLoadOnceAndNumberFromSix) {
@@ -97,7 +89,7 @@ TEST(PlayersInRectangles, CursorFilesLoadOnceAndNumberFromSix) {
   nbRegisterInterfaceAccess(&AnswerObjectWindow);
   const std::string arrow = WriteCursorFile("lumora-arrow.cur");
   const std::string other = WriteCursorFile("lumora-other.cur");
-  ASSERT_EQ(Exec(1, {FakeVlcFolder("vlc-2.2.0"), ""}), 1);
+  ASSERT_EQ(ExecAction(1, {FakeVlcFolder("vlc-2.2.0"), ""}), 1);
 
   const struct {
     const char* player;
@@ -106,7 +98,7 @@ TEST(PlayersInRectangles, CursorFilesLoadOnceAndNumberFromSix) {
   } cases[] = {{"A", arrow, 6}, {"B", arrow, 6}, {"C", other, 7}, {"D", "", 0}, {"E", "Z:\\no\\such.cur", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
-    ASSERT_EQ(Exec(4, {c.player, c.cursor, "", ""}), 1);
+    ASSERT_EQ(ExecAction(4, {c.player, c.cursor, "", ""}), 1);
     TDorVlcPLayer* player = DorVlc()->Find(c.player, false);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->CursorId, c.id);
@@ -114,7 +106,7 @@ TEST(PlayersInRectangles, CursorFilesLoadOnceAndNumberFromSix) {
   ASSERT_NE(DorVlc()->Cursor(7), nullptr);
   EXPECT_TRUE(DorVlc()->Cursor(7)->IsLoaded());
   EXPECT_EQ(DorVlc()->Cursor(8), nullptr);
-  EXPECT_EQ(Exec(2, {}), 1);
+  EXPECT_EQ(ExecAction(2, {}), 1);
   DeleteFileA(arrow.c_str());
   DeleteFileA(other.c_str());
 }
