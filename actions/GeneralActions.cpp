@@ -27,8 +27,19 @@ void ReportWithShowErrors(int code, std::string_view message) {
   State().showErrors = showErrors;
 }
 
-std::string UnexpectedText(const std::exception* failure) {
-  return failure != nullptr ? failure->what() : "Unexpected failure";
+// Runs the steps of initialising or freeing the plug-in. An unexpected failure is
+// reported with ShowErrors forced on, and ShowErrors is off afterwards.
+template <typename Steps>
+void RunPluginSteps(Steps steps) {
+  try {
+    steps();
+  } catch (const std::exception& failure) {
+    ReportWithShowErrors(ErrorCode::kUnexpected, failure.what());
+    State().showErrors = false;
+  } catch (...) {
+    ReportWithShowErrors(ErrorCode::kUnexpected, "Unexpected failure");
+    State().showErrors = false;
+  }
 }
 
 }  // namespace
@@ -41,13 +52,13 @@ bool QvVlcInit(const ActionParams& params) {
     ReportErrorCode(ErrorCode::kAlreadyInitialized);
     return false;
   }
-  try {
+  RunPluginSteps([&] {
     try {
       DorVlc() = std::make_unique<TDorVLC>();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory, or the system refused its window
       ReportErrorCode(ErrorCode::kInitializationFailed);
       State().showErrors = false;
-      return true;
+      return;
     }
     if (DorVlc()->Init(folder)) {
       DorVlc()->LoadDefaultStateTexts();
@@ -56,31 +67,19 @@ bool QvVlcInit(const ActionParams& params) {
       DorVlc().reset();
       State().showErrors = false;
     }
-  } catch (const std::exception& failure) {
-    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(&failure));
-    State().showErrors = false;
-  } catch (...) {
-    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(nullptr));
-    State().showErrors = false;
-  }
+  });
   return true;
 }
 
 bool QvVlcFree(const ActionParams&) {
   if (!CheckInitialized()) return false;
-  try {
+  RunPluginSteps([] {
     if (ShutDownPlugin()) {
       State().showErrors = false;
     } else {
       ReportWithShowErrors(ErrorCode::kShutdownFailed, {});
     }
-  } catch (const std::exception& failure) {
-    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(&failure));
-    State().showErrors = false;
-  } catch (...) {
-    ReportWithShowErrors(ErrorCode::kUnexpected, UnexpectedText(nullptr));
-    State().showErrors = false;
-  }
+  });
   return true;
 }
 
