@@ -27,13 +27,23 @@ extern "C" inline __attribute__((used)) const char* __lsan_default_suppressions(
 
 namespace lumora::test {
 
-// Loads the installed libVLC once for the rest of the test program. Tests that
-// parse, save or play keep it loaded instead of unloading it after each test:
-// unloading libVLC after a metadata save has been seen to let a thread of one of
-// libVLC's companion libraries outlive the unload and crash the process later
-// (about one run in twelve); the loader's own tests exercise the unload.
+// Loads the installed libVLC once for the rest of the test program, and keeps it
+// mapped even past the loader's own release at exit. Tests that parse, save or
+// play keep it loaded instead of unloading it after each test: libVLC 3's
+// synchronous parse returns while its preparser thread is still winding down,
+// and unloading libVLC then has been seen to crash the process later (about one
+// run in twelve). The loader's own tests exercise the unload.
 inline bool KeepLibVlcLoaded() {
-  return vlc::IsLibVlcLoaded() || vlc::VlcLoadLibrary("", true);
+  if (vlc::IsLibVlcLoaded()) return true;
+  if (!vlc::VlcLoadLibrary("", true)) return false;
+  // Extra references, never released, so that no unload unmaps libVLC.
+  static const std::vector<platform::DynamicModule>* const held = [] {
+    auto* modules = new std::vector<platform::DynamicModule>;
+    modules->push_back(platform::DynamicModule::Load(vlc::Loader().libVlcPath));
+    return modules;
+  }();
+  static_cast<void>(held);
+  return true;
 }
 
 inline void HoldLibVlcCompanions() {
