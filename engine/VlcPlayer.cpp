@@ -39,6 +39,13 @@ TVlcPlayer::TVlcPlayer(platform::WindowId parent)
       }) {
   // Mouse input over the video reaches the panel, not the display window.
   platform::EnableWindow(display_.Id(), false);
+  panel_.SetInputHandler([this](platform::WindowInput input) {
+    if (input == platform::WindowInput::Resize) {
+      const platform::Bounds panel = platform::WindowBounds(panel_.Id());
+      platform::SetWindowBounds(display_.Id(), {0, 0, panel.width, panel.height});
+    }
+    if (OnPanelInput) OnPanelInput(*this, input);  // last: the author's script may destroy the player
+  });
   urlWorker_.OnWork = [this](TBackgroundWorker& worker) { UrlWork(worker); };
   urlWorker_.OnWorkFeedback = [this](TBackgroundWorker&, std::int32_t id, std::int32_t value) {
     UrlFeedback(id, value);
@@ -73,7 +80,7 @@ void TVlcPlayer::SetParentWindow(platform::WindowId parent) {
 }
 
 void TVlcPlayer::SetBounds(const platform::Bounds& bounds) {
-  platform::SetWindowBounds(panel_.Id(), bounds);
+  platform::SetWindowBounds(panel_.Id(), bounds);  // the panel's Resize input sizes the display window
   platform::SetWindowBounds(display_.Id(), {0, 0, bounds.width, bounds.height});
 }
 

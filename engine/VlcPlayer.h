@@ -74,6 +74,9 @@ class TVlcPlayer {
   // media player is made; it is read by libVLC's threads afterwards.
   std::function<void(const libvlc_event_t* event, TVlcPlayer& player)> OnMediaPlayerEvent;
   std::function<void(TVlcPlayer& sender, int metaIndex)> OnMediaMetaChanged;
+  // Mouse and size input over the panel (the display window is disabled, so
+  // input over the video reaches the panel).
+  std::function<void(TVlcPlayer& sender, platform::WindowInput input)> OnPanelInput;
   std::function<void(TVlcPlayer& sender, std::int64_t duration)> OnMediaDurationChanged;
 
   // The panel is a child of `parent` (0: none yet; the open operations then fail).

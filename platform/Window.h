@@ -26,6 +26,17 @@ struct Bounds {
 
 struct WindowAccess;
 
+// Input a window receives, as the player panels need it.
+enum class WindowInput {
+  DoubleClick,      // left button, twice
+  Click,            // left button released
+  RightButtonUp,
+  MiddleButtonUp,
+  MouseEnter,
+  MouseLeave,
+  Resize,
+};
+
 class Window {
  public:
   // A top-level window when parent is 0, else a child of parent. Throws
@@ -44,10 +55,16 @@ class Window {
                                                                      std::intptr_t lParam)>;
   void SetMessageHandler(MessageHandler handler);
 
+  // Mouse and size input of this window. The handler may destroy this window.
+  using InputHandler = std::function<void(WindowInput input)>;
+  void SetInputHandler(InputHandler handler);
+
  private:
   WindowId id_ = 0;
   std::shared_ptr<const MessageHandler> handler_;
-  friend struct WindowAccess;  // the Windows window procedure reads handler_
+  std::shared_ptr<const InputHandler> inputHandler_;
+  bool mouseInside_ = false;   // Windows: a leave notice has been asked for
+  friend struct WindowAccess;  // the Windows window procedure reads the handlers
 };
 
 // Queries and changes that work on any existing window, whoever owns it (the host
@@ -64,6 +81,11 @@ bool SetWindowBounds(WindowId window, const Bounds& bounds);
 bool ShowWindow(WindowId window, bool visible);
 bool IsWindowVisible(WindowId window);
 bool EnableWindow(WindowId window, bool enabled);
+// Delivers input to a window as if the user gave it: on Windows by sending the
+// message the system would send; on Linux, which has no input devices here, this
+// is the only way input arrives. The tests play the user with it.
+void DeliverWindowInput(WindowId window, WindowInput input);
+
 // Paints the window and its children into the device context `deviceContext`
 // (an HDC) at (0, 0). False on Linux, which has no device contexts.
 bool PaintWindowTo(WindowId window, std::uintptr_t deviceContext);

@@ -369,6 +369,31 @@ void TDorVlcPLayer::ConnectEngine() {
       RunWithVariable(Control(TDorVlcPlayerControls::Seekable), std::string(BooleanText(value)), script);
     }
   };
+  engine.OnPanelInput = [this](TVlcPlayer&, platform::WindowInput input) {
+    switch (input) {
+      case platform::WindowInput::DoubleClick:
+        RunSubroutine(EventScript(TDorVlcEvents::OnDblClick));
+        break;
+      case platform::WindowInput::Click:
+        RunSubroutine(EventScript(TDorVlcEvents::OnLeftClick));
+        break;
+      case platform::WindowInput::RightButtonUp:
+        RunSubroutine(EventScript(TDorVlcEvents::OnRightClick));
+        break;
+      case platform::WindowInput::MiddleButtonUp:
+        RunSubroutine(EventScript(TDorVlcEvents::OnMiddleClick));
+        break;
+      case platform::WindowInput::MouseEnter:
+        RunSubroutine(EventScript(TDorVlcEvents::OnMouseEnter));
+        break;
+      case platform::WindowInput::MouseLeave:
+        RunSubroutine(EventScript(TDorVlcEvents::OnMouseExit));
+        break;
+      case platform::WindowInput::Resize:
+        RunSubroutine(EventScript(TDorVlcEvents::OnResize));
+        break;
+    }
+  };
   engine.OnMediaPlayerPausableChanged = [this](TVlcPlayer&, bool value) {
     const std::string& script = EventScript(TDorVlcEvents::OnPausableChanged);
     if (!script.empty()) {

@@ -48,6 +48,25 @@ Window::Window(WindowId parent, const Bounds& bounds, const std::string& title, 
   id_ = Registry().AddLocked(std::move(record));
 }
 
+void Window::SetInputHandler(InputHandler handler) {
+  inputHandler_ = std::make_shared<const InputHandler>(std::move(handler));
+  std::lock_guard lock(Registry().mutex);
+  if (WindowRecord* record = Registry().FindLocked(id_)) record->input = inputHandler_;
+}
+
+void DeliverWindowInput(WindowId window, WindowInput input) {
+  std::shared_ptr<const Window::InputHandler> handler;
+  {
+    std::lock_guard lock(Registry().mutex);
+    if (const WindowRecord* record = Registry().FindLocked(window)) handler = record->input;
+  }
+  if (handler == nullptr) return;
+  try {
+    (*handler)(input);
+  } catch (...) {  // as on Windows, nothing unwinds out of the delivery of input
+  }
+}
+
 void Window::SetMessageHandler(MessageHandler handler) {
   handler_ = std::make_shared<const MessageHandler>(std::move(handler));
   auto adapter = std::make_shared<const MessageWindow::Handler>(
@@ -96,7 +115,15 @@ Bounds WindowBounds(WindowId window) {
 }
 
 bool SetWindowBounds(WindowId window, const Bounds& bounds) {
-  return Update(window, [&bounds](WindowRecord& r) { r.bounds = Sanitized(bounds); });
+  bool resized = false;
+  const bool updated = Update(window, [&bounds, &resized](WindowRecord& r) {
+    const Bounds wanted = Sanitized(bounds);
+    resized = wanted.width != r.bounds.width || wanted.height != r.bounds.height;
+    r.bounds = wanted;
+  });
+  // As on Windows, a window whose size changes hears of it.
+  if (resized) DeliverWindowInput(window, WindowInput::Resize);
+  return updated;
 }
 
 bool ShowWindow(WindowId window, bool visible) {

@@ -24,7 +24,8 @@
 namespace lumora::platform::posix {
 
 struct WindowRecord {
-  std::shared_ptr<const MessageWindow::Handler> handler;  // null for visible windows
+  std::shared_ptr<const MessageWindow::Handler> handler;  // for visible windows only when one is set
+  std::shared_ptr<const Window::InputHandler> input;     // visible windows' input, when set
   WindowId parent = 0;
   Bounds bounds;
   bool visible = false;

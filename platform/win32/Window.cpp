@@ -31,9 +31,43 @@ bool HasChildStyle(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_
 // The window's handler, when it has one, sees a message first. The handler is
 // kept alive for the call: it may destroy its own window.
 struct WindowAccess {
+  static Window* OwnerOf(HWND hwnd) { return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
   static std::shared_ptr<const Window::MessageHandler> HandlerOf(HWND hwnd) {
-    const auto* owner = reinterpret_cast<const Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const Window* owner = OwnerOf(hwnd);
     return owner == nullptr ? nullptr : owner->handler_;
+  }
+  // The input a message means, if any; asks for the leave notice on entering.
+  static std::optional<WindowInput> InputOf(HWND hwnd, UINT message) {
+    Window* owner = OwnerOf(hwnd);
+    if (owner == nullptr || owner->inputHandler_ == nullptr) return std::nullopt;
+    switch (message) {
+      case WM_LBUTTONDBLCLK:
+        return WindowInput::DoubleClick;
+      case WM_LBUTTONUP:
+        return WindowInput::Click;
+      case WM_RBUTTONUP:
+        return WindowInput::RightButtonUp;
+      case WM_MBUTTONUP:
+        return WindowInput::MiddleButtonUp;
+      case WM_SIZE:
+        return WindowInput::Resize;
+      case WM_MOUSELEAVE:
+        owner->mouseInside_ = false;
+        return WindowInput::MouseLeave;
+      case WM_MOUSEMOVE: {
+        if (owner->mouseInside_) return std::nullopt;
+        owner->mouseInside_ = true;
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+        TrackMouseEvent(&track);
+        return WindowInput::MouseEnter;
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+  static std::shared_ptr<const Window::InputHandler> InputHandlerOf(HWND hwnd) {
+    const Window* owner = OwnerOf(hwnd);
+    return owner == nullptr ? nullptr : owner->inputHandler_;
   }
 };
 
@@ -45,6 +79,14 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       if (const std::optional<std::intptr_t> answer = (*handler)(message, wParam, lParam)) return *answer;
     } catch (...) {
       return 0;  // nothing may unwind through the system's window procedure
+    }
+  }
+  if (const std::optional<WindowInput> input = WindowAccess::InputOf(hwnd, message)) {
+    if (const auto handler = WindowAccess::InputHandlerOf(hwnd)) {
+      try {
+        (*handler)(*input);
+      } catch (...) {
+      }
     }
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -68,6 +110,16 @@ Window::Window(WindowId parent, const Bounds& bounds, const std::string& title, 
 
 void Window::SetMessageHandler(MessageHandler handler) {
   handler_ = std::make_shared<const MessageHandler>(std::move(handler));
+}
+
+void Window::SetInputHandler(InputHandler handler) {
+  inputHandler_ = std::make_shared<const InputHandler>(std::move(handler));
+}
+
+void DeliverWindowInput(WindowId window, WindowInput input) {
+  static constexpr UINT kMessageOf[] = {WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP,
+                                        WM_MOUSEMOVE,     WM_MOUSELEAVE, WM_SIZE};
+  if (WindowExists(window)) SendMessageW(Handle(window), kMessageOf[static_cast<int>(input)], 0, 0);
 }
 
 Window::~Window() {

@@ -9,6 +9,7 @@ WindowClass::WindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgrou
     : name_(name), module_(ThisModule()) {
   WNDCLASSEXW description{};
   description.cbSize = sizeof description;
+  description.style = CS_DBLCLKS;  // double clicks reach the windows as such
   description.lpfnWndProc = procedure;
   description.hInstance = module_;
   description.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
