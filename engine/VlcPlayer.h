@@ -91,6 +91,9 @@ class TVlcPlayer {
   platform::WindowId EventWindow() const { return events_.Id(); }
   platform::WindowId DisplayWindow() const { return display_.Id(); }
   void SetParentWindow(platform::WindowId parent);
+  // The cursor over the video (not owned); null: the default arrow.
+  void SetCursor(const platform::CursorFile* cursor) { panel_.SetCursor(cursor); }
+  const platform::CursorFile* Cursor() const { return panel_.Cursor(); }
   // Messages the host sends to the panel reach `handler` first.
   void SetPanelMessageHandler(platform::Window::MessageHandler handler) { panel_.SetMessageHandler(std::move(handler)); }
   void SetBounds(const platform::Bounds& bounds);

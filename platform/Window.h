@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/CursorFile.h"
 #include "platform/MessageWindow.h"
 
 namespace lumora::platform {
@@ -59,11 +60,17 @@ class Window {
   using InputHandler = std::function<void(WindowInput input)>;
   void SetInputHandler(InputHandler handler);
 
+  // The mouse cursor shown over this window (not owned; it must outlive the
+  // window's use of it); null: the system's arrow.
+  void SetCursor(const CursorFile* cursor) { cursor_ = cursor; }
+  const CursorFile* Cursor() const { return cursor_; }
+
  private:
   WindowId id_ = 0;
   std::shared_ptr<const MessageHandler> handler_;
   std::shared_ptr<const InputHandler> inputHandler_;
   bool mouseInside_ = false;   // Windows: a leave notice has been asked for
+  const CursorFile* cursor_ = nullptr;  // not owned
   friend struct WindowAccess;  // the Windows window procedure reads the handlers
 };
 

@@ -77,7 +77,10 @@ bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle
     player->SetRectangleName(rectangle);
     player->FitToParent();
   }
-  if (const std::optional<int> cursor = LoadCursor(cursorFile)) player->CursorId = *cursor;
+  if (const std::optional<int> cursor = LoadCursor(cursorFile)) {
+    player->CursorId = *cursor;
+    player->Engine().SetCursor(Cursor(*cursor));
+  }
   if (!properties.empty()) player->SetProperties(properties);
   player->ResetVariables(true);
   player->Engine().SkipDvdMenu = true;

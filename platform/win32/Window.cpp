@@ -65,6 +65,14 @@ struct WindowAccess {
         return std::nullopt;
     }
   }
+  // Shows the window's own cursor over its client area; false when it has none.
+  static bool ShowCursorOf(HWND hwnd, LPARAM hitTest) {
+    const Window* owner = OwnerOf(hwnd);
+    if (owner == nullptr || owner->cursor_ == nullptr || !owner->cursor_->IsLoaded()) return false;
+    if (LOWORD(hitTest) != HTCLIENT) return false;
+    ::SetCursor(static_cast<HCURSOR>(owner->cursor_->NativeHandle()));
+    return true;
+  }
   static std::shared_ptr<const Window::InputHandler> InputHandlerOf(HWND hwnd) {
     const Window* owner = OwnerOf(hwnd);
     return owner == nullptr ? nullptr : owner->inputHandler_;
@@ -81,6 +89,7 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return 0;  // nothing may unwind through the system's window procedure
     }
   }
+  if (message == WM_SETCURSOR && WindowAccess::ShowCursorOf(hwnd, lParam)) return TRUE;
   if (const std::optional<WindowInput> input = WindowAccess::InputOf(hwnd, message)) {
     if (const auto handler = WindowAccess::InputHandlerOf(hwnd)) {
       try {

@@ -105,6 +105,12 @@ TEST(PlayersInRectangles, CursorFilesLoadOnceAndNumberFromSix) {
   }
   ASSERT_NE(DorVlc()->Cursor(7), nullptr);
   EXPECT_TRUE(DorVlc()->Cursor(7)->IsLoaded());
+
+  // Over the video, player C shows its own cursor.
+  const HWND panel = reinterpret_cast<HWND>(DorVlc()->Find("C", false)->Engine().Panel());
+  SendMessageW(panel, WM_SETCURSOR, reinterpret_cast<WPARAM>(panel), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), static_cast<HCURSOR>(DorVlc()->Cursor(7)->NativeHandle()));
+  EXPECT_EQ(DorVlc()->Find("D", false)->Engine().Cursor(), nullptr);
   EXPECT_EQ(DorVlc()->Cursor(8), nullptr);
   EXPECT_EQ(ExecAction(2, {}), 1);
   DeleteFileA(arrow.c_str());
