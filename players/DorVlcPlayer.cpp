@@ -33,6 +33,13 @@ constexpr MetaVariable kMetaVariables[] = {
     {"EncodedBy", TMediaMetaEx::EncodedBy},
 };
 
+// The event each kind of window input raises, in platform::WindowInput order.
+constexpr TDorVlcEvents kInputEvent[] = {
+    TDorVlcEvents::OnDblClick,   TDorVlcEvents::OnLeftClick,  TDorVlcEvents::OnRightClick,
+    TDorVlcEvents::OnMiddleClick, TDorVlcEvents::OnMouseEnter, TDorVlcEvents::OnMouseExit,
+    TDorVlcEvents::OnResize,
+};
+
 constexpr int kMaxEventItems = 23;
 constexpr int kMaxPropertyItems = 14;
 constexpr int kUnknownErrorCode = 99;
@@ -370,29 +377,7 @@ void TDorVlcPLayer::ConnectEngine() {
     }
   };
   engine.OnPanelInput = [this](TVlcPlayer&, platform::WindowInput input) {
-    switch (input) {
-      case platform::WindowInput::DoubleClick:
-        RunSubroutine(EventScript(TDorVlcEvents::OnDblClick));
-        break;
-      case platform::WindowInput::Click:
-        RunSubroutine(EventScript(TDorVlcEvents::OnLeftClick));
-        break;
-      case platform::WindowInput::RightButtonUp:
-        RunSubroutine(EventScript(TDorVlcEvents::OnRightClick));
-        break;
-      case platform::WindowInput::MiddleButtonUp:
-        RunSubroutine(EventScript(TDorVlcEvents::OnMiddleClick));
-        break;
-      case platform::WindowInput::MouseEnter:
-        RunSubroutine(EventScript(TDorVlcEvents::OnMouseEnter));
-        break;
-      case platform::WindowInput::MouseLeave:
-        RunSubroutine(EventScript(TDorVlcEvents::OnMouseExit));
-        break;
-      case platform::WindowInput::Resize:
-        RunSubroutine(EventScript(TDorVlcEvents::OnResize));
-        break;
-    }
+    RunSubroutine(EventScript(kInputEvent[static_cast<int>(input)]));
   };
   engine.OnMediaPlayerPausableChanged = [this](TVlcPlayer&, bool value) {
     const std::string& script = EventScript(TDorVlcEvents::OnPausableChanged);
