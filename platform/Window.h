@@ -36,6 +36,7 @@ enum class WindowInput {
   MouseEnter,
   MouseLeave,
   Resize,
+  MouseMove,        // the mouse moved inside the window (after MouseEnter)
 };
 
 class Window {

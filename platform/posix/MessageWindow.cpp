@@ -3,6 +3,7 @@
 // thread that pumps is the main thread and runs every handler, with no lock held.
 #include "platform/MessageWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -32,18 +33,22 @@ std::intptr_t Invoke(const MessageWindow::Handler* handler, unsigned message, st
   }
 }
 
-// Takes the first queued message for `window` (for any window when 0). Under the lock.
+// Takes the first queued message for `window` (for any window when 0), or when
+// none is queued, a due timer's message, as Windows ranks them. Under the lock.
 bool TakeLocked(WindowId window, Delivery& delivery) {
   auto& registry = Registry();
+  bool taken = false;
   for (auto it = registry.queue.begin(); it != registry.queue.end(); ++it) {
     if (window != 0 && it->window != window) continue;
     delivery.message = *it;
     registry.queue.erase(it);
-    const WindowRecord* record = registry.FindLocked(delivery.message.window);
-    delivery.handler = record != nullptr ? record->handler : nullptr;
-    return true;
+    taken = true;
+    break;
   }
-  return false;
+  if (!taken && !registry.TakeDueTimerLocked(window, delivery.message)) return false;
+  const WindowRecord* record = registry.FindLocked(delivery.message.window);
+  delivery.handler = record != nullptr ? record->handler : nullptr;
+  return true;
 }
 
 bool Take(WindowId window, Delivery& delivery) {
@@ -123,8 +128,11 @@ void RunMessageLoop(int milliseconds) {
     Delivery delivery;
     {
       std::unique_lock lock(registry.mutex);
-      registry.posted.wait_until(lock, deadline, [&registry] { return !registry.queue.empty(); });
-      if (!TakeLocked(0, delivery)) return;  // the deadline passed with nothing queued
+      while (!TakeLocked(0, delivery)) {
+        if (Clock::now() >= deadline) return;  // the time is up with nothing to dispatch
+        // Wakes for a posted message, a timer set meanwhile, the next due timer or the deadline.
+        registry.posted.wait_until(lock, std::min(deadline, registry.NextTimerDueLocked()));
+      }
     }
     Dispatch(delivery);
     // Checked after each message so that a steady stream cannot hold the loop past its time.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/WindowTimer.h"
+
 namespace lumora::platform::posix {
 
 WindowRegistry& Registry() {
@@ -36,6 +38,8 @@ std::vector<WindowRecord> WindowRegistry::RemoveLocked(WindowId window) {
   const auto isDoomed = [&doomed](WindowId id) { return std::find(doomed.begin(), doomed.end(), id) != doomed.end(); };
   queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const PostedMessage& m) { return isDoomed(m.window); }),
               queue.end());
+  timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const TimerRecord& t) { return isDoomed(t.window); }),
+               timers.end());
   std::vector<WindowRecord> removed;
   removed.reserve(doomed.size());
   for (const WindowId id : doomed) {
@@ -44,6 +48,26 @@ std::vector<WindowRecord> WindowRegistry::RemoveLocked(WindowId window) {
     windows.erase(found);
   }
   return removed;
+}
+
+bool WindowRegistry::TakeDueTimerLocked(WindowId window, PostedMessage& message) {
+  const auto now = std::chrono::steady_clock::now();
+  TimerRecord* earliest = nullptr;
+  for (TimerRecord& timer : timers) {
+    if (window != 0 && timer.window != window) continue;
+    if (timer.due <= now && (earliest == nullptr || timer.due < earliest->due)) earliest = &timer;
+  }
+  if (earliest == nullptr) return false;
+  // Counted from now: a late loop gets one message, not a burst that catches up.
+  earliest->due = now + earliest->interval;
+  message = PostedMessage{earliest->window, kTimerMessage, earliest->id, 0};
+  return true;
+}
+
+std::chrono::steady_clock::time_point WindowRegistry::NextTimerDueLocked() const {
+  auto next = std::chrono::steady_clock::time_point::max();
+  for (const TimerRecord& timer : timers) next = std::min(next, timer.due);
+  return next;
 }
 
 }  // namespace lumora::platform::posix

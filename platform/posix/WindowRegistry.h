@@ -9,6 +9,7 @@
 // and pump freely.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -40,11 +41,20 @@ struct PostedMessage {
   std::intptr_t lParam = 0;
 };
 
+// A window timer: its message is due at `due`, then every `interval`.
+struct TimerRecord {
+  WindowId window = 0;
+  std::uintptr_t id = 0;
+  std::chrono::milliseconds interval{0};
+  std::chrono::steady_clock::time_point due;
+};
+
 struct WindowRegistry {
   std::mutex mutex;
-  std::condition_variable posted;  // notified whenever a message is queued
+  std::condition_variable posted;  // notified whenever a message is queued or a timer set
   std::unordered_map<WindowId, WindowRecord> windows;
   std::deque<PostedMessage> queue;  // only ever holds messages of existing windows
+  std::vector<TimerRecord> timers;  // only ever of existing windows
   WindowId lastId = 0;
 
   // The following expect `mutex` to be held.
@@ -53,6 +63,11 @@ struct WindowRegistry {
   // Removes the window, its descendants and their queued messages, and hands the
   // removed records back so that the caller destroys them after unlocking.
   std::vector<WindowRecord> RemoveLocked(WindowId window);
+  // The timer message of the earliest due timer of `window` (of any window when
+  // 0), which is then due again one interval later; false when none is due.
+  bool TakeDueTimerLocked(WindowId window, PostedMessage& message);
+  // When the next timer falls due; time_point::max() without timers.
+  std::chrono::steady_clock::time_point NextTimerDueLocked() const;
 };
 
 // The process's registry. Any thread.

@@ -55,7 +55,7 @@ struct WindowAccess {
         owner->mouseInside_ = false;
         return WindowInput::MouseLeave;
       case WM_MOUSEMOVE: {
-        if (owner->mouseInside_) return std::nullopt;
+        if (owner->mouseInside_) return WindowInput::MouseMove;
         owner->mouseInside_ = true;
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
         TrackMouseEvent(&track);
@@ -126,8 +126,9 @@ void Window::SetInputHandler(InputHandler handler) {
 }
 
 void DeliverWindowInput(WindowId window, WindowInput input) {
+  // MouseEnter and MouseMove are both a move: the first one over the window enters it.
   static constexpr UINT kMessageOf[] = {WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP,
-                                        WM_MOUSEMOVE,     WM_MOUSELEAVE, WM_SIZE};
+                                        WM_MOUSEMOVE,     WM_MOUSELEAVE, WM_SIZE,      WM_MOUSEMOVE};
   if (WindowExists(window)) SendMessageW(Handle(window), kMessageOf[static_cast<int>(input)], 0, 0);
 }
 
