@@ -23,7 +23,7 @@ run "address sanitizer" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_O
 
 lumora_build build/tsan -DLUMORA_SANITIZER=thread
 run "thread sanitizer" env TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
-  ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R 'MessageWindow|Worker|Player|RealLibVlcMedia|LoadedFakeLibVlc|HttpServer'
+  ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R 'MessageWindow|Worker|Timer|FullScreen|Player|RealLibVlcMedia|LoadedFakeLibVlc|HttpServer'
 
 lumora_build build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 lumora_wine_env "$PWD/build/win/wineprefix"
