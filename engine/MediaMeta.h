@@ -47,7 +47,18 @@ bool ReadFileMeta(const std::string& file, TMediaMetaEx& meta);
 
 // Writes the writable fields of `meta` into an existing file (see
 // TVlcMedia::WriteMeta) and saves them. False when the file does not exist, is
-// not parsed, or libVLC does not save.
+// not parsed, or libVLC does not save, or the file does not hold what was
+// written afterwards (see FileHoldsMeta).
 bool WriteFileMeta(const std::string& file, const TMediaMetaEx& meta, bool all);
+
+// Title, Artist, Genre, Copyright, Album, TrackNumber, Description, Date,
+// Publisher and EncodedBy: the fields a metadata write sets.
+bool IsWritableMetaField(int index);
+
+// libVLC's save answers success for a file its tag writer does not handle
+// (Matroska, for one) and leaves the file as it was. Whether `file`, read
+// again, holds at least one of the non-empty writable fields of `meta`; true
+// when `meta` has none, as then there is nothing to tell by.
+bool FileHoldsMeta(const std::string& file, const TMediaMetaEx& meta);
 
 }  // namespace lumora

@@ -12,6 +12,7 @@ using vlc::Vlc;
 
 constexpr std::int32_t kFeedbackShowDisplay = 1;
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
+constexpr int kEnableAttempts = 50;
 
 }  // namespace
 
@@ -35,7 +36,12 @@ void TVlcPlayer::SettingsWork(TBackgroundWorker& worker) {
   if (player_ == nullptr) return;
   if (!NoVideo()) {
     if (filtersEnabled_) {
-      while (Vlc().libvlc_video_get_adjust_int(player_, libvlc_adjust_Enable) != 1) {
+      // libVLC 3 answers 0 here even with the filter on, so the asking stops
+      // after half a second instead of re-enabling the filter, and rebuilding
+      // the video's filter chain, every 10 ms for as long as the media plays.
+      for (int attempt = 0; attempt < kEnableAttempts &&
+                            Vlc().libvlc_video_get_adjust_int(player_, libvlc_adjust_Enable) != 1;
+           ++attempt) {
         if (worker.CancellationPending()) {
           worker.AcceptCancellation();
           return;

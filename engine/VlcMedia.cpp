@@ -1,5 +1,6 @@
 #include "engine/VlcMedia.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/Mrl.h"
@@ -28,6 +29,10 @@ std::string TakeVlcText(char* text) {
 }
 
 }  // namespace
+
+bool IsWritableMetaField(int index) {
+  return std::find(std::begin(kWritableFields), std::end(kWritableFields), index) != std::end(kWritableFields);
+}
 
 std::string_view DeinterlaceModeName(TDeinterlaceMode mode) {
   static constexpr std::string_view kNames[] = {"discard", "blend", "mean",    "bob",      "linear",
@@ -133,9 +138,13 @@ bool TVlcMedia::WriteMeta(const TMediaMetaEx& meta, bool all) {
   return vlc::Vlc().libvlc_media_save_meta(media_) == 1;
 }
 
-bool TVlcMedia::IsLocalFile() const {
+bool TVlcMedia::IsLocalFile() const { return !LocalPath().empty(); }
+
+std::string TVlcMedia::LocalPath() const {
   const std::string mrl = RawMrl();
-  return !mrl.empty() && platform::FileExists(CleanMediaText(mrl));
+  if (mrl.empty()) return {};
+  std::string path = CleanMediaText(mrl);
+  return platform::FileExists(path) ? path : std::string();
 }
 
 std::int64_t TVlcMedia::Duration() const {

@@ -84,6 +84,8 @@ class TVlcMedia {
 
   // The item's MRL, cleaned like a title, names an existing file.
   bool IsLocalFile() const;
+  // That file's path; empty when the MRL names no existing file.
+  std::string LocalPath() const;
   // libVLC's duration in milliseconds (-1 when libVLC does not know it, e.g.
   // before parsing); 0 without an item. Does not parse.
   std::int64_t Duration() const;

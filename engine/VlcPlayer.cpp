@@ -294,8 +294,11 @@ bool TVlcPlayer::Snapshot(const std::string& fileName, unsigned width, unsigned 
   return Vlc().libvlc_video_take_snapshot(player_, 0, utf8.c_str(), width, height) == 0;
 }
 
+// libVLC 3 answers 0 for the enabler even with the filter on: what was asked
+// for counts too.
 bool TVlcPlayer::FiltersEnabled() const {
-  return player_ != nullptr && Vlc().libvlc_video_get_adjust_int(player_, libvlc_adjust_Enable) == 1;
+  return player_ != nullptr &&
+         (filtersEnabled_ || Vlc().libvlc_video_get_adjust_int(player_, libvlc_adjust_Enable) == 1);
 }
 
 void TVlcPlayer::SetFiltersEnabled(bool enabled) {
@@ -414,9 +417,19 @@ bool TVlcPlayer::WriteMediaMeta(const TMediaMetaEx& meta, bool all) {
   if (handle == nullptr) return false;
   readingMeta_ = true;
   TVlcMedia media(LibVlc(), handle);
-  const bool written = media.IsParsed() && media.IsLocalFile() && media.WriteMeta(meta, all);
+  const std::string file = media.LocalPath();
+  const bool written = media.IsParsed() && !file.empty() && media.WriteMeta(meta, all);
   readingMeta_ = false;
-  return written;
+  return written && FileHoldsMeta(file, meta);
+}
+
+bool TVlcPlayer::ParseMedia() {
+  if (player_ == nullptr) return false;
+  libvlc_media_t* handle = Vlc().libvlc_media_player_get_media(player_);
+  if (handle == nullptr) return false;
+  TVlcMedia media(LibVlc(), handle);
+  if (!media.IsParsed()) media.Parse();
+  return media.IsParsed();
 }
 
 std::int64_t TVlcPlayer::MediaDuration() {

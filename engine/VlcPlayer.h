@@ -179,10 +179,14 @@ class TVlcPlayer {
   float Gamma() const { return gamma_; }
   void SetGamma(float value);
 
-  // Metadata of the current media.
+  // Metadata of the current media, read and written only once it is parsed.
   std::string MediaMeta(int index);
   bool MediaAllMeta(TMediaMetaEx& meta);
+  // False also when the file does not hold what was written (FileHoldsMeta).
   bool WriteMediaMeta(const TMediaMetaEx& meta, bool all);
+  // Parses the current media unless it counts as parsed (libVLC 3 does not
+  // count playing as parsing); true when it is parsed.
+  bool ParseMedia();
   std::int64_t MediaDuration();
 
   // Properties.
