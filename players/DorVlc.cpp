@@ -78,8 +78,7 @@ bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle
     player->FitToParent();
   }
   if (const std::optional<int> cursor = LoadCursor(cursorFile)) {
-    player->CursorId = *cursor;
-    player->Engine().SetCursor(Cursor(*cursor));
+    player->SetCursorId(*cursor);
   }
   if (!properties.empty()) player->SetProperties(properties);
   player->ResetVariables(true);
@@ -123,12 +122,9 @@ void TDorVLC::DestroyAll() {
 }
 
 std::string TDorVLC::PlayersList() const {
-  std::string list;
-  for (const auto& player : players_) {
-    if (!list.empty()) list += "\r\n";
-    list += player->Name();
-  }
-  return list;
+  std::vector<std::string> names;
+  for (const auto& player : players_) names.push_back(player->Name());
+  return JoinLines(names);
 }
 
 void TDorVLC::SetStateTexts(const std::string& list, bool resetFirst) {

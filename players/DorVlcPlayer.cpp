@@ -1,8 +1,7 @@
 #include "players/DorVlcPlayer.h"
 
-#include <cstdio>
-
 #include "engine/MediaMeta.h"
+#include "platform/DropFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/ResourceText.h"
 #include "players/DorVlc.h"
@@ -33,12 +32,14 @@ constexpr MetaVariable kMetaVariables[] = {
     {"EncodedBy", TMediaMetaEx::EncodedBy},
 };
 
-// The event each kind of window input raises, in platform::WindowInput order.
-constexpr TDorVlcEvents kInputEvent[] = {
+// The event each kind of window input raises, in platform::WindowInput order
+// (a mouse move raises none: it only matters to the full-screen cursor).
+constexpr std::optional<TDorVlcEvents> kInputEvent[] = {
     TDorVlcEvents::OnDblClick,   TDorVlcEvents::OnLeftClick,  TDorVlcEvents::OnRightClick,
     TDorVlcEvents::OnMiddleClick, TDorVlcEvents::OnMouseEnter, TDorVlcEvents::OnMouseExit,
-    TDorVlcEvents::OnResize,
+    TDorVlcEvents::OnResize,     std::nullopt,
 };
+static_assert(std::size(kInputEvent) == static_cast<std::size_t>(platform::WindowInput::MouseMove) + 1);
 
 constexpr int kMaxEventItems = 23;
 constexpr int kMaxPropertyItems = 14;
@@ -60,19 +61,6 @@ platform::WindowId ObjectWindow(const std::string& name) {
   return handle && *handle > 0 ? static_cast<platform::WindowId>(*handle) : 0;
 }
 
-std::string TimeText(std::int64_t milliseconds) {
-  if (milliseconds < 0) milliseconds = 0;
-  const std::int64_t seconds = milliseconds / 1000;
-  char text[16];
-  if (milliseconds >= 3600000) {
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-  } else {
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-  }
-  return text;
-}
-
 TDorVlcPLayer::TDorVlcPLayer(TDorVLC& registry, const std::string& name, platform::WindowId parent)
     : registry_(registry), name_(name), variablePrefix_(name), engine_(parent) {
   StartSettings& options = engine_.StartOptions();
@@ -85,12 +73,23 @@ TDorVlcPLayer::TDorVlcPLayer(TDorVLC& registry, const std::string& name, platfor
   ConnectEngine();
   engine_.SetPanelMessageHandler(
       [this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam) -> std::optional<std::intptr_t> {
+        if (message == platform::kDropFilesMessage) {
+          HandleDroppedFiles(wParam);
+          return 0;
+        }
         if (message != kHostRequestMessage) return std::nullopt;
         return HandleHostRequest(wParam, lParam);
       });
 }
 
 void TDorVlcPLayer::AttachToRectangle(platform::WindowId window) {
+  if (fullScreen_ != nullptr && fullScreen_->Showing()) {
+    // The panel goes there, filling it, when full screen ends.
+    const platform::Bounds parent = platform::WindowBounds(window);
+    returnParent_ = window;
+    returnBounds_ = {0, 0, parent.width, parent.height};
+    return;
+  }
   engine_.SetParentWindow(window);
   FitToParent();
 }
@@ -125,6 +124,7 @@ std::optional<std::intptr_t> TDorVlcPLayer::HandleHostRequest(std::uintptr_t wPa
 
 TDorVlcPLayer::~TDorVlcPLayer() {
   *alive_ = false;
+  EndFullScreen();
   ClearVariables();
 }
 
@@ -212,57 +212,100 @@ void TDorVlcPLayer::SetUseStateString(bool use) {
   }
 }
 
+void TDorVlcPLayer::SetCursorId(int id) {
+  CursorId = id;
+  engine_.SetCursor(registry_.Cursor(id));
+}
+
 void TDorVlcPLayer::SetProperties(const std::string& list) {
   const std::vector<std::string> pieces = SplitList(list);
-  const bool checkedWords = true;  // the registry exists while players do
   for (std::size_t i = 0; i < pieces.size() && i < kMaxPropertyItems; ++i) {
     const KeyValue item = SplitKeyValue(pieces[i]);
-    const auto property = ParseKeyword<TDorVlcPlayerProps>(item.key);
-    if (!property) continue;
-    const std::optional<bool> flag = ParseBoolean(item.value, checkedWords);
-    const std::optional<std::int32_t> number = ParseInteger(item.value);
-    switch (*property) {
-      case TDorVlcPlayerProps::AcceptFiles:
-        if (flag) AcceptFiles = *flag;
-        break;
-      case TDorVlcPlayerProps::TimeOut:
-        if (number) engine_.SetTimeOut(*number);
-        break;
-      case TDorVlcPlayerProps::Caching:
-        if (number) engine_.SetNetCaching(*number);
-        break;
-      case TDorVlcPlayerProps::HideCursor:
-        if (flag) HideCursor = *flag;
-        break;
-      case TDorVlcPlayerProps::HideCursorTimeOut:
-        if (number && *number > 0) HideCursorTimeOut = *number;
-        break;
-      case TDorVlcPlayerProps::AutoPlay:
-        if (flag) engine_.AutoPlay = *flag;
-        break;
-      case TDorVlcPlayerProps::AutoRewind:
-        if (flag) engine_.AutoRewind = *flag;
-        break;
-      case TDorVlcPlayerProps::BkgColor:
-        if (const auto color = ParseColor(item.value)) BkgColor = *color;
-        break;
-      case TDorVlcPlayerProps::Overlay:
-        if (flag) engine_.StartOptions().useOverlay = *flag;
-        break;
-      case TDorVlcPlayerProps::ReadMeta:
-        if (flag) SetReadMeta(*flag);
-        break;
-      case TDorVlcPlayerProps::ReadTimeHMS:
-        if (flag) SetReadTimeHMS(*flag);
-        break;
-      case TDorVlcPlayerProps::UseStateString:
-        if (flag) SetUseStateString(*flag);
-        break;
-      case TDorVlcPlayerProps::LastError1:
-      case TDorVlcPlayerProps::CursorFile:
-        break;
-    }
+    if (const auto property = ParseKeyword<TDorVlcPlayerProps>(item.key)) SetProperty(*property, item.value);
   }
+}
+
+bool TDorVlcPLayer::SetProperty(TDorVlcPlayerProps property, const std::string& value) {
+  const bool checkedWords = true;  // the registry exists while players do
+  const std::optional<bool> flag = ParseBoolean(value, checkedWords);
+  const std::optional<std::int32_t> number = ParseInteger(value);
+  switch (property) {
+    case TDorVlcPlayerProps::AcceptFiles:
+      if (flag) SetAcceptFiles(*flag);
+      return flag.has_value();
+    case TDorVlcPlayerProps::TimeOut:
+      if (number) engine_.SetTimeOut(*number);
+      return number.has_value();
+    case TDorVlcPlayerProps::Caching:
+      if (number) engine_.SetNetCaching(*number);
+      return number.has_value();
+    case TDorVlcPlayerProps::HideCursor:
+      if (flag) SetHideCursor(*flag);
+      return flag.has_value();
+    case TDorVlcPlayerProps::HideCursorTimeOut:
+      if (number) SetHideCursorTimeOut(*number);
+      return number.has_value();
+    case TDorVlcPlayerProps::AutoPlay:
+      if (flag) engine_.AutoPlay = *flag;
+      return flag.has_value();
+    case TDorVlcPlayerProps::AutoRewind:
+      if (flag) engine_.AutoRewind = *flag;
+      return flag.has_value();
+    case TDorVlcPlayerProps::BkgColor:
+      if (const auto color = ParseColor(value)) {
+        BkgColor = *color;
+        return true;
+      }
+      return false;
+    case TDorVlcPlayerProps::Overlay:
+      if (flag) engine_.StartOptions().useOverlay = *flag;
+      return flag.has_value();
+    case TDorVlcPlayerProps::ReadMeta:
+      if (flag) SetReadMeta(*flag);
+      return flag.has_value();
+    case TDorVlcPlayerProps::ReadTimeHMS:
+      if (flag) SetReadTimeHMS(*flag);
+      return flag.has_value();
+    case TDorVlcPlayerProps::UseStateString:
+      if (flag) SetUseStateString(*flag);
+      return flag.has_value();
+    case TDorVlcPlayerProps::LastError1:
+    case TDorVlcPlayerProps::CursorFile:
+      break;
+  }
+  return false;
+}
+
+std::optional<std::string> TDorVlcPLayer::PropertyText(TDorVlcPlayerProps property) {
+  switch (property) {
+    case TDorVlcPlayerProps::AcceptFiles:
+      return std::string(BooleanText(AcceptFiles()));
+    case TDorVlcPlayerProps::TimeOut:
+      return std::to_string(engine_.TimeOut());
+    case TDorVlcPlayerProps::Caching:
+      return std::to_string(engine_.NetCaching());
+    case TDorVlcPlayerProps::HideCursor:
+      return std::string(BooleanText(HideCursor()));
+    case TDorVlcPlayerProps::HideCursorTimeOut:
+      return std::to_string(HideCursorTimeOut());
+    case TDorVlcPlayerProps::AutoPlay:
+      return std::string(BooleanText(engine_.AutoPlay));
+    case TDorVlcPlayerProps::AutoRewind:
+      return std::string(BooleanText(engine_.AutoRewind));
+    case TDorVlcPlayerProps::BkgColor:
+      return ColorText(BkgColor);
+    case TDorVlcPlayerProps::ReadMeta:
+      return std::string(BooleanText(readMeta_));
+    case TDorVlcPlayerProps::ReadTimeHMS:
+      return std::string(BooleanText(readTimeHms_));
+    case TDorVlcPlayerProps::UseStateString:
+      return std::string(BooleanText(useStateString_));
+    case TDorVlcPlayerProps::LastError1:
+    case TDorVlcPlayerProps::Overlay:
+    case TDorVlcPlayerProps::CursorFile:
+      break;
+  }
+  return std::nullopt;
 }
 
 void TDorVlcPLayer::UpdateStateString() {
@@ -301,6 +344,7 @@ void TDorVlcPLayer::ClearVariables() {
 
 void TDorVlcPLayer::ReadMetaVariables() {
   TMediaMetaEx meta;
+  engine_.ParseMedia();  // a playing media is not parsed by libVLC 3
   engine_.MediaAllMeta(meta);
   for (const MetaVariable& variable : kMetaVariables) SetVariable(variable.name, meta.fields[variable.field]);
 }
@@ -331,6 +375,9 @@ void TDorVlcPLayer::ConnectEngine() {
   engine.OnMediaPlayerBuffering = [this](TVlcPlayer&) { UpdateStateString(); };
   engine.OnMediaPlayerPlaying = [this](TVlcPlayer&) {
     UpdateStateString();
+    // libVLC 3 reports the tags of a file it opens before the player has heard
+    // of Opening and attached to its media's events: read them when it plays.
+    if (readMeta_) ReadMetaVariables();
     RunEventOrStateChanged(TDorVlcEvents::OnPlaying);
   };
   engine.OnMediaPlayerPaused = [this](TVlcPlayer&) {
@@ -377,7 +424,8 @@ void TDorVlcPLayer::ConnectEngine() {
     }
   };
   engine.OnPanelInput = [this](TVlcPlayer&, platform::WindowInput input) {
-    RunSubroutine(EventScript(kInputEvent[static_cast<int>(input)]));
+    HandleFullScreenInput(input);
+    if (const auto event = kInputEvent[static_cast<int>(input)]) RunSubroutine(EventScript(*event));
   };
   engine.OnMediaPlayerPausableChanged = [this](TVlcPlayer&, bool value) {
     const std::string& script = EventScript(TDorVlcEvents::OnPausableChanged);

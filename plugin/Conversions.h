@@ -49,6 +49,10 @@ std::string_view BooleanText(bool value);
 // piece, "a;" gives "a" and "".
 std::vector<std::string> SplitList(std::string_view text, char delimiter = ';');
 
+// The lines of a host list ("one per line"): joined with CR LF, no line break
+// after the last one; no lines give empty text.
+std::string JoinLines(const std::vector<std::string>& lines);
+
 // A "key=value" list item, cut at the first '='; both sides trimmed. An item without
 // '=' is all key, with an empty value.
 struct KeyValue {

@@ -108,6 +108,11 @@ LUMORA_VOCABULARY(TDorVlcEvents, OnOpening, OnStateChanged, OnPlaying, OnPlayEnd
 LUMORA_VOCABULARY(TDorVlcNavigation, VideoChapterCount, VideoChapter, VideoChapterList, VideoTitleCount, VideoTitle,
                   VideoTitleList)
 
+// Metadata field names; a member's number is libVLC's meta index.
+LUMORA_VOCABULARY(TDorVlcMeta, Title, Artist, Genre, Copyright, Album, TrackNumber, Description, Rating, Date,
+                  Setting, URL, Language, NowPlaying, Publisher, EncodedBy, ArtworkURL, TrackID, TrackTotal,
+                  Director, Season, Episode, ShowName, Actors)
+
 // Source types of qvVlcPlayerMrl.
 LUMORA_VOCABULARY(TDorVlcOpenTypes, MediaFile, URL, Folder, DVD, AudioCD)
 
@@ -123,6 +128,9 @@ LUMORA_VOCABULARY(TDorVlcTrackProps, TrackCount, TrackID, TrackName, TrackIDList
 
 // Audio channel modes; the member number is libVLC's channel number.
 LUMORA_VOCABULARY(TDorVlcChannels, AudioChannelError, Stereo, RStereo, LeftChannel, RightChannel, Dolbys)
+
+// Deinterlacing modes as authors name them, in the engine's mode order.
+LUMORA_VOCABULARY(TDorDeinterlaceMode, Discard, Blend, Mean, Bob, Linear, X, Yadif, Yadif2x, Phosphor, IVTC)
 
 // Special argument words: every player, toggle, automatic aspect ratio.
 LUMORA_VOCABULARY(TDorVlcActionsConsts, All, Invert, AutoDetect)

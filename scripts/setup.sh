@@ -54,6 +54,9 @@ lumora_wine_env() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || true
+    # Without a window manager Wine waits about 2 s whenever a full-screen
+    # window is hidden; unmanaged windows do not wait.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
     wineserver -w || true
   fi
 }

@@ -33,11 +33,11 @@ TEST_F(PlayerLists, PropertiesTakeKnownKeysWithGoodValuesFromTheFirst14) {
   EXPECT_TRUE(player.Engine().AutoPlay);
   EXPECT_EQ(player.Engine().TimeOut(), 5000);
   EXPECT_EQ(player.Engine().NetCaching(), 1000);  // "abc" is no integer
-  EXPECT_EQ(player.HideCursorTimeOut, 2000);      // a value <= 0 is ignored
+  EXPECT_EQ(player.HideCursorTimeOut(), 2000);      // a value <= 0 is ignored
   EXPECT_FALSE(player.Engine().AutoRewind);
   EXPECT_EQ(player.BkgColor, 0x0000FF);
-  EXPECT_FALSE(player.HideCursor);
-  EXPECT_FALSE(player.AcceptFiles) << "the 15th item was read";
+  EXPECT_FALSE(player.HideCursor());
+  EXPECT_FALSE(player.AcceptFiles()) << "the 15th item was read";
   EXPECT_TRUE(player.AudioOnly());
   EXPECT_TRUE(player.Engine().NoVideo());
 }

@@ -158,6 +158,12 @@ TEST(ConversionsTest, SplitListTrimsAndKeepsTheLastPiece) {
   EXPECT_EQ(SplitList("1, 2;3", ','), (Pieces{"1", "2;3"}));
 }
 
+TEST(ConversionsTest, JoinLinesPutsLineBreaksBetweenOnly) {
+  EXPECT_EQ(JoinLines({}), "");
+  EXPECT_EQ(JoinLines({""}), "");
+  EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb");
+}
+
 TEST(ConversionsTest, SplitKeyValueAtTheFirstEquals) {
   const struct {
     const char* item;
