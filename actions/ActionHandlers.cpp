@@ -5,7 +5,10 @@
 
 #include "actions/ColorBoxAction.h"
 #include "actions/GeneralActions.h"
+#include "actions/MediaActions.h"
 #include "actions/PlayerActions.h"
+#include "actions/SettingsActions.h"
+#include "actions/VideoAudioActions.h"
 #include "plugin/ActionTable.h"
 #include "plugin/ErrorReporter.h"
 
@@ -24,9 +27,25 @@ constexpr std::pair<int, ActionHandler> kHandlers[] = {
     {7, &QvVlcPlayerPlay},
     {8, &QvVlcPlayerPause},
     {9, &QvVlcPlayerStop},
+    {10, &QvVlcPlayerSet},
+    {11, &QvVlcPlayerGet},
+    {12, &QvVlcPlayerConfigSet},
+    {13, &QvVlcPlayerConfigGet},
+    {14, &QvVlcPlayerSetAction},
+    {15, &QvVlcPlayerSnapshot},
     {16, &QvVlcStrings},
+    {17, &QvVlcPlayerCursor},
+    {18, &QvVlcPlayerVideoGet},
+    {19, &QvVlcPlayerVideoSet},
+    {20, &QvVlcPlayerAudioGet},
+    {21, &QvVlcPlayerAudioSet},
+    {22, &QvVlcPlayerAudioGetEx},
     {23, &QvVlcPlayerNextFrame},
     {25, &QvVlcSet},
+    {27, &QvVlcPlayerNavGet},
+    {28, &QvVlcPlayerNavGoTo},
+    {29, &QvVlcMediaMetaWrite},
+    {31, &QvVlcMediaMetaRead},
     {90, &QvVlcColorBox},
 };
 

@@ -1,13 +1,16 @@
 #!/bin/sh
 # Runs lumora-host once and checks what it did against what a transcript test
 # expects:
-#   RunTranscript.sh --expected FILE [--status N] [--stderr TEXT] [--ignore REGEX] [--from-cp1251] -- COMMAND...
+#   RunTranscript.sh --expected FILE [--status N] [--stderr TEXT] [--ignore REGEX] [--copy FROM TO]...
+#                    [--from-cp1251] -- COMMAND...
 # Standard output must equal FILE byte for byte, the exit status must be N
 # (default 0) and, with --stderr, standard error must contain TEXT. The Windows
 # build prints its ANSI code page: --from-cp1251 converts its output to UTF-8
 # first, so both builds share one expected file. With --ignore, transcript lines
 # matching the extended regular expression are left out of the comparison (for
-# values that change with timing, such as the playback position).
+# values that change with timing, such as the playback position). Each --copy
+# copies a file of the working folder before the command runs, so that a script
+# that writes into a file starts from the same file every time.
 set -u
 
 expected=
@@ -21,6 +24,7 @@ while [ $# -gt 0 ]; do
     --status) status=$2; shift 2 ;;
     --stderr) stderr_text=$2; shift 2 ;;
     --ignore) ignore=$2; shift 2 ;;
+    --copy) cp -f -- "$2" "$3" || exit 2; shift 3 ;;
     --from-cp1251) from_cp1251=1; shift ;;
     --) shift; break ;;
     *) echo "RunTranscript.sh: unknown option $1" >&2; exit 2 ;;
