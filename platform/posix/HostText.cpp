@@ -9,7 +9,8 @@ namespace lumora::platform {
 char* AllocHostText(std::string_view text) {
   auto* block = static_cast<char*>(std::malloc(text.size() + 1));
   if (block == nullptr) return nullptr;
-  std::memcpy(block, text.data(), text.size());
+  // An empty view may hold a null pointer, which memcpy must not be given.
+  if (!text.empty()) std::memcpy(block, text.data(), text.size());
   block[text.size()] = '\0';
   return block;
 }

@@ -12,7 +12,8 @@ char* AllocHostText(std::string_view text) {
   // With GMEM_FIXED the handle is the block's address.
   auto* block = static_cast<char*>(GlobalAlloc(GMEM_FIXED, text.size() + 1));
   if (block == nullptr) return nullptr;
-  std::memcpy(block, text.data(), text.size());
+  // An empty view may hold a null pointer, which memcpy must not be given.
+  if (!text.empty()) std::memcpy(block, text.data(), text.size());
   block[text.size()] = '\0';
   return block;
 }

@@ -18,6 +18,11 @@ TEST(HostTextTest, BlockHoldsTheTextAndItsZero) {
     EXPECT_EQ(block[text.size()], '\0');
     FreeHostText(block);
   }
+  // A default view has no characters behind it at all.
+  char* block = AllocHostText(std::string_view());
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block[0], '\0');
+  FreeHostText(block);
 }
 
 TEST(HostTextTest, ReplaceFreesTheOldBlockAndStoresANewOne) {
