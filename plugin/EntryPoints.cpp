@@ -1,10 +1,11 @@
 // The seven entry points the host calls, on its main thread. Each one catches
 // everything: no exception ever crosses into the host. This file is the one place
 // of plugin/ that reaches up to the layers above: the action handlers, the
-// player registry (for the shutdown notice) and, later, the editor.
+// player registry (for the shutdown notice) and the action editor.
 #include <cstdint>
 
 #include "actions/ActionHandlers.h"
+#include "editor/EditAction.h"
 #include "platform/HostText.h"
 #include "players/DorVlc.h"
 #include "platform/ResourceText.h"
@@ -64,8 +65,13 @@ LUMORA_EXPORT std::int32_t LUMORA_STDCALL nbExecAction(std::int32_t number, char
   }
 }
 
-// The action editor is not part of this build yet: no action has a dialog.
-LUMORA_EXPORT bool LUMORA_STDCALL nbEditAction(std::int32_t /*number*/, char** /*params*/) { return false; }
+LUMORA_EXPORT bool LUMORA_STDCALL nbEditAction(std::int32_t number, char** params) {
+  try {
+    return lumora::editor::EditAction(number, params);
+  } catch (...) {
+    return false;
+  }
+}
 
 LUMORA_EXPORT void LUMORA_STDCALL nbMessage(std::int32_t code, std::intptr_t /*param*/) {
   try {

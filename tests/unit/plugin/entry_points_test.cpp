@@ -119,9 +119,10 @@ TEST_F(EntryPoints, ShutdownBeforeInitializationDoesNothing) {
   EXPECT_TRUE(FakeHost::sets.empty());
 }
 
-TEST_F(EntryPoints, NoActionHasADialogYet) {
+// The dialogs themselves open on Windows only: tests/wine/editor drives them.
+TEST_F(EntryPoints, ActionsWithoutADialogAreNotEdited) {
   HostParams params({"a", "b"});
-  for (std::int32_t number : {1, 3, 90, 2, 24}) EXPECT_FALSE(nbEditAction(number, params.Data()));
+  for (std::int32_t number : {0, 2, 24, 26, 30, 91}) EXPECT_FALSE(nbEditAction(number, params.Data()));
 }
 
 TEST_F(EntryPoints, ActionsRunWithoutAnyCallback) {
