@@ -67,7 +67,13 @@ void Host::Shutdown() noexcept {
 }
 
 std::string Host::CheckLine(const ScriptLine& line) const {
-  if (const BuiltinCommand* builtin = FindBuiltin(line.command)) {
+  const BuiltinCommand* builtin = FindBuiltin(line.command);
+  const bool editsAnAction = builtin != nullptr && builtin->run == &Host::RunEditAction;
+  if (!line.nullParams.empty() && !(editsAnAction && line.nullParams.front() > 0)) {
+    return "null stands only for a parameter of the action EditAction edits";
+  }
+  if (editsAnAction) return CheckEditAction(line);
+  if (builtin != nullptr) {
     if (line.params.size() == builtin->paramCount) return {};
     return std::string(builtin->name) + " takes " + std::to_string(builtin->paramCount) + " parameter" +
            (builtin->paramCount == 1 ? "" : "s") + ", not " + std::to_string(line.params.size());
@@ -146,7 +152,8 @@ void Host::OnScriptLine(const char* text) noexcept {
     ParsedLine parsed = ParseScriptLine(lineText);
     std::string problem;
     if (parsed.kind == ParsedLine::Kind::kCommand) {
-      const ScriptLine line{"line sent by the plug-in", 0, std::move(parsed.command), std::move(parsed.params)};
+      const ScriptLine line{"line sent by the plug-in", 0, std::move(parsed.command), std::move(parsed.params),
+                            std::move(parsed.nullParams)};
       problem = CheckLine(line);
       if (problem.empty() && SameName(line.command, "GoSub") &&
           publication_.FindSubroutine(Substitute(line.params[0])) == nullptr) {

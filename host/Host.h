@@ -11,6 +11,13 @@
 // also after a script error, then the Rectangles and the main window go, all
 // while the plug-in is still loaded.
 //
+// EditAction "Name" "p1" ... calls nbEditAction as DorBook's script editor
+// does: the action's number and an array of host texts holding the parameters
+// as written (no variables replaced; the bare word null passes a null pointer;
+// parameters left out up to the registered count are null too), followed by a
+// null. After the call the transcript shows the result and every element as
+// the plug-in left it, which may be a block it replaced; the host frees them.
+//
 // Script lines the plug-in sends ("GoSub" and a quoted label) run at once,
 // before the callback returns, and may run actions again (re-entrancy). A line
 // from the plug-in that the host cannot run (unknown label or command, bad
@@ -68,9 +75,11 @@ class Host final : public HostCallbackTarget {
   bool OnInterfaceAccess(std::int32_t code, char** text) noexcept override;
 
  private:
+  // A built-in command whose parameter count varies checks it itself.
+  static constexpr std::size_t kVaryingParamCount = static_cast<std::size_t>(-1);
   struct BuiltinCommand {
     const char* name;
-    std::size_t paramCount;
+    std::size_t paramCount;  // or kVaryingParamCount
     void (Host::*run)(const ScriptLine& line);
   };
   static const BuiltinCommand* FindBuiltin(std::string_view name);
@@ -94,6 +103,8 @@ class Host final : public HostCallbackTarget {
   void RunWaitVar(const ScriptLine& line);
   void RunRectangle(const ScriptLine& line);
   void RunGoSub(const ScriptLine& line);
+  void RunEditAction(const ScriptLine& line);
+  std::string CheckEditAction(const ScriptLine& line) const;
 
   PluginEntryPoints plugin_;
   const Publication& publication_;

@@ -9,6 +9,9 @@
 //                                  a visible child window of the main window; a
 //                                  name may be declared once
 //   GoSub "Label"                  runs a subroutine, nested at most 64 deep
+//   EditAction "Name" "p1" ...     calls nbEditAction for a registered action with
+//                                  the parameters as written (null: a null pointer)
+//                                  and prints EDIT and one PARAM line per element
 // The loop runs in short slices so that a script error raised by a callback
 // during a wait ends the wait at once. Main thread.
 #include "host/Host.h"
@@ -17,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "host/HostTexts.h"
 #include "host/Names.h"
 #include "host/ScriptError.h"
 #include "platform/MessageWindow.h"
@@ -50,6 +54,7 @@ const Host::BuiltinCommand* Host::FindBuiltin(std::string_view name) {
       {"SetVar", 2, &Host::RunSetVar},   {"Echo", 1, &Host::RunEcho},
       {"Wait", 1, &Host::RunWait},       {"WaitVar", 3, &Host::RunWaitVar},
       {"Rectangle", 5, &Host::RunRectangle}, {"GoSub", 1, &Host::RunGoSub},
+      {"EditAction", kVaryingParamCount, &Host::RunEditAction},
   };
   const auto* found = std::find_if(std::begin(kCommands), std::end(kCommands),
                                    [name](const BuiltinCommand& command) { return SameName(command.name, name); });
@@ -134,6 +139,30 @@ void Host::RunGoSub(const ScriptLine& line) {
     ~DepthCount() { --depth; }
   } count(goSubDepth_);
   RunLines(subroutine->lines);
+}
+
+std::string Host::CheckEditAction(const ScriptLine& line) const {
+  if (line.params.empty()) return "EditAction takes the action's name, then its parameters";
+  if (!registry_.FindAction(line.params[0])) return "EditAction: unknown action " + line.params[0];
+  return {};
+}
+
+void Host::RunEditAction(const ScriptLine& line) {
+  const std::optional<RegisteredAction> action = registry_.FindAction(line.params[0]);
+  if (!action) throw ScriptError(LineLocation(line) + ": EditAction: unknown action " + line.params[0]);
+  const std::size_t written = line.params.size() - 1;
+  std::vector<std::optional<std::string>> texts(
+      std::max(written, static_cast<std::size_t>(std::max(action->paramCount, 0))));
+  for (std::size_t i = 0; i < written; ++i) {
+    if (!line.IsNull(i + 1)) texts[i] = line.params[i + 1];
+  }
+  {
+    HostTextArray params(texts);
+    const bool edited = plugin_.editAction(action->number, params.Data());
+    transcript_.Write(FormatEditLine(action->name, edited));
+    for (std::size_t i = 0; i < texts.size(); ++i) transcript_.Write(FormatParamLine(i, params.Data()[i]));
+  }
+  ThrowIfPending();
 }
 
 }  // namespace lumora::host

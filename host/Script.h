@@ -9,12 +9,16 @@
 namespace lumora::host {
 
 // One command line: a command or action name and its parameter texts as
-// written between the double quotes (variables not yet replaced).
+// written between the double quotes (variables not yet replaced). A parameter
+// written as the bare word null has an empty text and its index in nullParams.
 struct ScriptLine {
   std::string source;  // the script file, or "plug-in" for lines the plug-in sends
   int number = 0;      // 1-based line number in the file; 0 for lines the plug-in sends
   std::string command;
   std::vector<std::string> params;
+  std::vector<std::size_t> nullParams;  // ascending
+
+  bool IsNull(std::size_t index) const;
 };
 
 // "demo.nbs:12" (or "plug-in"): where a message about the line points.

@@ -18,6 +18,14 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+constexpr std::string_view kNullWord = "null";
+
+// Whether `rest` starts with the word null, ended by a blank or the line's end.
+bool IsNullWord(std::string_view rest) {
+  return rest.substr(0, kNullWord.size()) == kNullWord &&
+         (rest.size() == kNullWord.size() || IsBlank(rest[kNullWord.size()]));
+}
+
 ParsedLine Invalid(std::string error) {
   ParsedLine line;
   line.kind = ParsedLine::Kind::kInvalid;
@@ -36,6 +44,12 @@ ParsedLine ParseCommand(std::string_view text) {
     if (!IsBlank(text[pos])) return Invalid("parameters must be separated by blanks");
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (pos == text.size()) break;
+    if (IsNullWord(text.substr(pos))) {
+      line.nullParams.push_back(line.params.size());
+      line.params.emplace_back();
+      pos += kNullWord.size();
+      continue;
+    }
     if (text[pos] != '"') return Invalid("text outside double quotes");
     const std::size_t close = text.find('"', pos + 1);
     if (close == std::string_view::npos) return Invalid("a double quote is not closed");
@@ -93,7 +107,8 @@ Script ParseScript(std::string_view text, const std::string& source) {
         open.reset();
         break;
       case ParsedLine::Kind::kCommand: {
-        ScriptLine line{source, number, std::move(parsed.command), std::move(parsed.params)};
+        ScriptLine line{source, number, std::move(parsed.command), std::move(parsed.params),
+                        std::move(parsed.nullParams)};
         (open ? open->lines : script.flow).push_back(std::move(line));
         break;
       }

@@ -3,6 +3,8 @@
 // a name followed by parameters, each a text in double quotes, separated by
 // blanks. A parameter runs to the next double quote: there is no escape, so
 // Windows paths are written as they are, and a parameter cannot hold a quote.
+// The bare word null (no quotes) is a parameter that stands for a null pointer;
+// the host decides which commands accept it.
 // Anything else on a line (text outside quotes, an unclosed quote) is an error,
 // so a typo never runs as something else. Line ends may be LF or CR LF.
 // Any thread.
@@ -22,6 +24,7 @@ struct ParsedLine {
   std::string label;    // kLabel
   std::string command;  // kCommand
   std::vector<std::string> params;
+  std::vector<std::size_t> nullParams;  // indices of params written as null (their text is empty)
   std::string error;  // kInvalid: what is wrong
 };
 

@@ -38,6 +38,15 @@ std::string FormatExecLine(std::string_view actionName, std::int32_t result) {
   return "EXEC " + EscapeTranscriptText(actionName) + " -> " + std::to_string(result);
 }
 
+std::string FormatEditLine(std::string_view actionName, bool edited) {
+  return "EDIT " + EscapeTranscriptText(actionName) + " -> " + (edited ? "true" : "false");
+}
+
+std::string FormatParamLine(std::size_t index, const char* value) {
+  if (value == nullptr) return "PARAM " + std::to_string(index) + " (null)";
+  return "PARAM " + std::to_string(index) + "=" + EscapeTranscriptText(value);
+}
+
 std::string FormatEchoLine(std::string_view text) { return "ECHO " + EscapeTranscriptText(text); }
 
 std::string FormatTimeoutLine(std::string_view variableName) {

@@ -3,6 +3,9 @@
 //   SET <name as the plug-in sent it>=<value>
 //   RUN <script line the plug-in sent>
 //   EXEC <action name> -> <result>
+//   EDIT <action name> -> <true|false>     after an EditAction's nbEditAction, followed by
+//   PARAM <index>=<value>                  each element of the parameter array as the
+//   PARAM <index> (null)                   plug-in left it (index from 0; a null pointer)
 //   ECHO <text>
 //   TIMEOUT [<name>]
 // Every text field is escaped ('\' as "\\", CR as "\r", LF as "\n") so that an
@@ -26,6 +29,8 @@ std::string FormatAddLine(std::int32_t number, std::string_view name, std::strin
 std::string FormatSetLine(std::string_view name, std::string_view value);
 std::string FormatRunLine(std::string_view line);
 std::string FormatExecLine(std::string_view actionName, std::int32_t result);
+std::string FormatEditLine(std::string_view actionName, bool edited);
+std::string FormatParamLine(std::size_t index, const char* value);  // value may be null
 std::string FormatEchoLine(std::string_view text);
 std::string FormatTimeoutLine(std::string_view variableName);  // name without brackets
 

@@ -2,7 +2,8 @@
 // host's callbacks the way a plug-in may: set variables, send script lines (which
 // may run probe actions again), ask for window handles and subroutine names,
 // replace a parameter block, post a message whose handler sends a GoSub later,
-// and call the two callbacks a plug-in must never call. It answers the shutdown
+// and call the two callbacks a plug-in must never call. Its nbEditAction edits
+// probeParams' parameters as a dialog closed with OK would. It answers the shutdown
 // message by setting [probeShutdown]. Main thread (the host's), like every plug-in.
 #include <cstdint>
 #include <cstdlib>
@@ -166,7 +167,19 @@ LUMORA_EXPORT std::int32_t LUMORA_STDCALL nbExecAction(std::int32_t number, char
   }
 }
 
-LUMORA_EXPORT bool LUMORA_STDCALL nbEditAction(std::int32_t, char**) { return false; }
+// Edits like a dialog closed with OK for probeParams (2): each of its three
+// elements becomes a new block naming its index and its old text ("null" for a
+// null pointer), the first with a line break and a backslash. Any other action
+// is cancelled: false, the array untouched.
+LUMORA_EXPORT bool LUMORA_STDCALL nbEditAction(std::int32_t number, char** params) {
+  if (number != 2) return false;
+  for (int i = 0; i < 3; ++i) {
+    std::string text = "edited " + std::to_string(i) + " from " + DescribeParams(params + i, 1);
+    if (i == 0) text += "\r\nC:\\probe";
+    lumora::platform::ReplaceHostText(params[i], text);
+  }
+  return true;
+}
 
 LUMORA_EXPORT void LUMORA_STDCALL nbMessage(std::int32_t code, std::intptr_t) {
   if (code != 2) return;

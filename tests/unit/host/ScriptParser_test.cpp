@@ -66,6 +66,20 @@ TEST(ScriptParserTest, RefusesMalformedLines) {
   }
 }
 
+TEST(ScriptParserTest, TheBareWordNullIsANullParameter) {
+  const ParsedLine line = ParseScriptLine("EditAction \"qvVlcGet\" null \"null\"\tnull");
+  ASSERT_EQ(line.kind, Kind::kCommand) << line.error;
+  EXPECT_EQ(line.params, (std::vector<std::string>{"qvVlcGet", "", "null", ""}));
+  EXPECT_EQ(line.nullParams, (std::vector<std::size_t>{1, 3}));
+  for (const char* text : {"Echo nullx", "Echo null\"x\"", "Echo NULL", "Echo \"a\"null"}) {
+    EXPECT_EQ(ParseScriptLine(text).kind, Kind::kInvalid) << text;
+  }
+  const Script script = ParseScript("Echo null \"x\"\n", "s.nbs");
+  ASSERT_EQ(script.flow.size(), 1u);
+  EXPECT_TRUE(script.flow[0].IsNull(0));
+  EXPECT_FALSE(script.flow[0].IsNull(1));
+}
+
 TEST(ScriptParserTest, SubroutinesLeaveTheFlowAndKeepLineNumbers) {
   const Script script = ParseScript(
       "# demo\r\n"
