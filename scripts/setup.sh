@@ -9,7 +9,7 @@ LUMORA_PACKAGES=(
   xvfb xauth x11-apps imagemagick                     # windows and dialogs, screenshots
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base vlc-plugin-video-output  # the real libVLC
   ffmpeg                                              # media made by the tests
-  fp-utils libchm-bin                                 # the help file
+  fp-utils libchm-bin python3                         # the help file (compiled, repaired, checked)
   locales                                             # ru_RU.UTF-8: Wine's code page 1251
   libclang-rt-14-dev                                  # sanitizer runtimes
 )

@@ -3,11 +3,13 @@
 // sessions from the script's "# automate:" lines, one dialog each, in order:
 //
 //   # automate: <dialog caption> | type <id> <text> | choose <id> <index> | click <id>
+//               | window <class>
 //
 // For each session it waits for a visible top-level window with that caption,
 // then types into, chooses in or clicks the controls with those ids (found among
-// all descendants, see editor/EditorControlIds.h) as the user would, and waits
-// for the dialog to close. Every wait has a deadline; a dialog still open at the
+// all descendants, see editor/EditorControlIds.h) as the user would, or waits for
+// a visible top-level window of a class to appear (the help viewer's, say), and
+// waits for the dialog to close. Every wait has a deadline; a dialog still open at the
 // end is closed, so that the host never hangs. Exit status 0 when every session
 // ran and its dialog closed, 1 otherwise (the reason on standard error).
 #include <windows.h>
@@ -65,6 +67,15 @@ bool RunStep(HWND dialog, const std::string& step) {
   const std::size_t verbEnd = step.find(' ');
   const std::string verb = step.substr(0, verbEnd);
   const std::string rest = verbEnd == std::string::npos ? std::string() : step.substr(verbEnd + 1);
+  if (verb == "window") {
+    HWND window = nullptr;
+    if (WaitFor([&] { return (window = FindWindowA(rest.c_str(), nullptr)) != nullptr && IsWindowVisible(window); },
+                std::chrono::seconds(10))) {
+      return true;
+    }
+    std::fprintf(stderr, "lumora-automate: no window of class \"%s\"\n", rest.c_str());
+    return false;
+  }
   const std::size_t idEnd = rest.find(' ');
   const int id = std::atoi(rest.substr(0, idEnd).c_str());
   const std::string argument = idEnd == std::string::npos ? std::string() : rest.substr(idEnd + 1);
