@@ -40,6 +40,10 @@ class ColorFieldModel : public PanelModel {
   // The colour the text stands for, DefaultColor for a text that stands for none.
   Color SwatchColor() const;
 
+  // The "R,G,B" box below the strip. The dialogs' fields are too short to show it;
+  // there it stays hidden, so that no key reaches a box nobody sees.
+  static constexpr Bounds kRgbBox{12, 60, 55, 17};
+  bool RgbBoxInView() const { return Height() >= kRgbBox.top + kRgbBox.height; }
   bool UseRgb() const { return useRgb_; }
   void SetUseRgb(bool useRgb) { useRgb_ = useRgb; }
 

@@ -28,6 +28,13 @@ constexpr int kAdvancedButtonOffset = 4;
 constexpr int kFileButtonOffset = 5;
 constexpr int kColorButtonOffset = 6;
 constexpr int kSwatchOffset = 7;
+constexpr int kTrueRadioOffset = 8;       // the True/False panel's buttons
+constexpr int kFalseRadioOffset = 9;
+constexpr int kRgbBoxOffset = 10;         // the colour field's "R,G,B" box
+constexpr int kGridAddOffset = 11;        // the grid's Add, Delete, up and down buttons
+constexpr int kGridDeleteOffset = 12;
+constexpr int kGridUpOffset = 13;
+constexpr int kGridDownOffset = 14;
 constexpr int kGridValueOffset = 20;      // + row: the row's value control (rows 0..39)
 constexpr int kGridEllipsisOffset = 60;   // + row: the row's "..." button
 

@@ -1,11 +1,14 @@
 // The data of the panel at the bottom of every editor dialog (TDorHintPanelEx):
 // the hint caption and text, the logo text, and where its OK, Cancel and Help
-// buttons and the logo text go. The panel is anchored to the form's left, right
+// buttons and the logo text go, and the logo text's colour: it lights up while
+// the mouse is over it, when a click on it does something. The panel is anchored to the form's left, right
 // and bottom edges; positions here are within the panel.
 //
 // Main thread.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace lumora::editor {
@@ -29,6 +32,16 @@ class HintPanelModel {
   std::string text;      // DorHintText
   std::string logoText;  // DorLogoText
 
+  std::uint32_t logoFontColor = 0xA4A0A0;  // DorLogoFontColor, RGB(160, 160, 164)
+  std::uint32_t logoHighlight = 0xFF0000;  // LogoHightLight, pure blue
+  std::function<void()> onLogoClick;       // OnLogoClick
+
+  void SetLogoHovered(bool hovered) { logoHovered_ = hovered; }
+  std::uint32_t LogoTextColor() const { return logoHovered_ && onLogoClick ? logoHighlight : logoFontColor; }
+  void ClickLogo() const {
+    if (onLogoClick) onLogoClick();
+  }
+
   bool EnableHelpBtn() const { return enableHelpBtn_; }
   void SetEnableHelpBtn(bool enable) { enableHelpBtn_ = enable; }
   bool ShowLogo() const { return showLogo_; }
@@ -51,6 +64,7 @@ class HintPanelModel {
   int width_ = kWidth;
   bool enableHelpBtn_ = true;
   bool showLogo_ = true;
+  bool logoHovered_ = false;
 };
 
 }  // namespace lumora::editor

@@ -7,6 +7,7 @@
 #include "platform/ColorDialog.h"
 #include "platform/ResourceText.h"
 #include "resources/EditorTextIds.h"
+#include "resources/TextIds.h"
 
 namespace lumora::editor {
 namespace {
@@ -17,9 +18,25 @@ constexpr int kColorButtonFace = 15;   // COLOR_BTNFACE
 constexpr int kColorWindow = 5;        // COLOR_WINDOW
 constexpr int kColorWindowText = 8;    // COLOR_WINDOWTEXT
 constexpr int kColorGrayText = 17;     // COLOR_GRAYTEXT
-constexpr platform::Rgb kLogoTextColor = 0xA4A0A0;  // RGB(160, 160, 164)
 
 platform::Bounds ToBounds(const Bounds& bounds) { return {bounds.left, bounds.top, bounds.width, bounds.height}; }
+
+platform::HeaderLook LookOf(const PanelModel& model) {
+  const FontFace font = model.BoldCaption() ? FontFace::Arial9Bold : FontFace::Arial9;
+  const int margin = model.GradientMargin([font](std::string_view text) { return platform::MeasureText(font, text); });
+  return {!model.HasHeaderBand(), model.BoldCaption(), model.AutoColor(), margin};
+}
+
+platform::HeaderPanel::CreateArgs HeaderArgs(platform::WindowId parent, const PanelModel& model, DialogSlot slot) {
+  return {parent, ToBounds(model.GetBounds()), SlotControlId(slot, kPanelOffset), model.Caption(), LookOf(model)};
+}
+
+void ShowHeader(platform::HeaderPanel& panel, const PanelModel& model) {
+  panel.SetBounds(ToBounds(model.GetBounds()));
+  panel.SetCaption(model.Caption());
+  panel.SetLook(LookOf(model));
+  panel.SetVisible(model.Visible());
+}
 
 // A colour of the plug-in's kind (system colours included) as plain RGB.
 platform::Rgb ToRgb(Color color) {
@@ -71,9 +88,7 @@ TDorEdit::TDorEdit(EditFieldModel& model, DialogSlot slot, Changed changed)
     : model_(model), slot_(slot), changed_(std::move(changed)) {}
 
 bool TDorEdit::Create(platform::WindowId parent) {
-  if (!panel_.Create({parent, ToBounds(model_.GetBounds()), SlotControlId(slot_, kPanelOffset), model_.Caption()})) {
-    return false;
-  }
+  if (!panel_.Create(HeaderArgs(parent, model_, slot_))) return false;
   platform::TextBox::CreateArgs field;
   field.parent = panel_.Id();
   field.bounds = {EditFieldModel::kFieldLeft, EditFieldModel::kFieldTop, model_.FieldWidth(),
@@ -100,9 +115,7 @@ bool TDorEdit::Create(platform::WindowId parent) {
 }
 
 void TDorEdit::Sync() {
-  panel_.SetBounds(ToBounds(model_.GetBounds()));
-  panel_.SetCaption(model_.Caption());
-  panel_.SetVisible(model_.Visible());
+  ShowHeader(panel_, model_);
   text_.SetBounds({EditFieldModel::kFieldLeft, EditFieldModel::kFieldTop, model_.FieldWidth(),
                    EditFieldModel::kFieldHeight});
   ShowText(text_, model_.Text());
@@ -134,9 +147,7 @@ TDorComboBox::TDorComboBox(KeywordComboModel& model, DialogSlot slot, Changed ch
     : model_(model), slot_(slot), changed_(std::move(changed)) {}
 
 bool TDorComboBox::Create(platform::WindowId parent) {
-  if (!panel_.Create({parent, ToBounds(model_.GetBounds()), SlotControlId(slot_, kPanelOffset), model_.Caption()})) {
-    return false;
-  }
+  if (!panel_.Create(HeaderArgs(parent, model_, slot_))) return false;
   platform::ComboBox::CreateArgs args;
   args.parent = panel_.Id();
   args.bounds = {KeywordComboModel::kComboLeft, KeywordComboModel::kComboTop, model_.ComboWidth(),
@@ -156,9 +167,7 @@ bool TDorComboBox::Create(platform::WindowId parent) {
 }
 
 void TDorComboBox::Sync() {
-  panel_.SetBounds(ToBounds(model_.GetBounds()));
-  panel_.SetCaption(model_.Caption());
-  panel_.SetVisible(model_.Visible());
+  ShowHeader(panel_, model_);
   if (combo_.SelectedIndex() != model_.ItemIndex()) combo_.SetSelectedIndex(model_.ItemIndex());
   if (model_.Editable() && model_.ItemIndex() < 0) ShowText(combo_, model_.Text());
   combo_.SetToolTip(model_.ToolTipShown() ? model_.ToolTip() : std::string());
@@ -200,9 +209,7 @@ TDorValueEditor::TDorValueEditor(ValueGridModel& model, DialogSlot slot, Changed
     : model_(model), slot_(slot), changed_(std::move(changed)) {}
 
 bool TDorValueEditor::Create(platform::WindowId parent) {
-  if (!panel_.Create({parent, ToBounds(model_.GetBounds()), SlotControlId(slot_, kPanelOffset), model_.Caption()})) {
-    return false;
-  }
+  if (!panel_.Create(HeaderArgs(parent, model_, slot_))) return false;
   std::vector<platform::GridRow> rows;
   for (int row = 0; row < model_.RowCount(); ++row) {
     platform::GridRow spec;
@@ -241,13 +248,67 @@ bool TDorValueEditor::Create(platform::WindowId parent) {
     if (!reply || !model_.ApplyEllipsisReply(row, *reply)) return;
     changed_();
   };
-  if (!grid_.Create(args, rows)) return false;
+  if (!grid_.Create(args, rows) || !CreateButtons()) return false;
   Sync();
   return true;
 }
 
+bool TDorValueEditor::CreateButtons() {
+  const auto push = [&](platform::PushButton& button, const Bounds& bounds, int offset, unsigned caption,
+                        unsigned tip) {
+    platform::PushButton::CreateArgs args;
+    args.parent = panel_.Id();
+    args.bounds = ToBounds(bounds);
+    args.controlId = SlotControlId(slot_, offset);
+    args.caption = platform::LoadResourceText(caption);
+    if (!button.Create(args)) return false;
+    button.SetToolTip(platform::LoadResourceText(tip));
+    return true;
+  };
+  const auto flat = [&](platform::FlatButton& button, const Bounds& bounds, int offset, const char* glyph,
+                        const char* fallback) {
+    return button.Create({panel_.Id(), ToBounds(bounds), SlotControlId(slot_, offset), glyph, fallback, {}});
+  };
+  if (!push(addButton_, model_.AddButtonBounds(), kGridAddOffset, text::kGridAddCaption, text::kGridAddHint) ||
+      !push(deleteButton_, model_.DeleteButtonBounds(), kGridDeleteOffset, text::kGridDeleteCaption,
+            text::kGridDeleteHint) ||
+      !flat(upButton_, model_.UpButtonBounds(), kGridUpOffset, "DOR_UP", "^") ||
+      !flat(downButton_, model_.DownButtonBounds(), kGridDownOffset, "DOR_DOWN", "v")) {
+    return false;
+  }
+  addButton_.onClick = [this] { AddRow(); };
+  deleteButton_.onClick = [this] { DeleteRow(); };
+  return true;
+}
+
+// The new row is a plain one: a text value without a button.
+void TDorValueEditor::AddRow() {
+  const int row = model_.AddEmptyRow();
+  if (!grid_.AppendRow({})) {
+    model_.DeleteRow(row);  // the grid and its data keep the same rows
+    return;
+  }
+  grid_.SelectRow(row);
+  changed_();
+}
+
+void TDorValueEditor::DeleteRow() {
+  const int row = grid_.CurrentRow();
+  if (row < 0) return;
+  const int next = model_.DeleteRow(row);
+  grid_.RemoveRow(row);
+  grid_.SelectRow(next);
+  changed_();
+}
+
 void TDorValueEditor::Sync() {
-  panel_.SetVisible(model_.Visible());
+  ShowHeader(panel_, model_);
+  grid_.SetBounds(ToBounds(model_.GridBounds()));
+  const bool extended = model_.Mode() == TDorValueEditorMode::vemEx;
+  addButton_.SetVisible(extended);
+  deleteButton_.SetVisible(extended);
+  upButton_.SetVisible(model_.UpDownBtns());
+  downButton_.SetVisible(model_.UpDownBtns());
   for (int row = 0; row < model_.RowCount(); ++row) {
     const std::string shown = model_.DisplayValue(row);
     if (grid_.Value(row) != shown) grid_.SetValue(row, shown);
@@ -272,9 +333,7 @@ TDorEditColor::TDorEditColor(ColorFieldModel& model, DialogSlot slot, Changed ch
     : model_(model), slot_(slot), changed_(std::move(changed)) {}
 
 bool TDorEditColor::Create(platform::WindowId parent) {
-  if (!panel_.Create({parent, ToBounds(model_.GetBounds()), SlotControlId(slot_, kPanelOffset), model_.Caption()})) {
-    return false;
-  }
+  if (!panel_.Create(HeaderArgs(parent, model_, slot_))) return false;
   const int left = ColorFieldModel::kStripLeft;
   const int top = ColorFieldModel::kStripTop;
   platform::TextBox::CreateArgs field;
@@ -301,6 +360,17 @@ bool TDorEditColor::Create(platform::WindowId parent) {
   variable.fallbackText = "[x]";
   variable.toolTip = platform::LoadResourceText(text::kEditorInsertVariableTip);
   if (!colorButton_.Create(color) || !variableButton_.Create(variable)) return false;
+  platform::CheckBox::CreateArgs rgb;
+  rgb.parent = panel_.Id();
+  rgb.bounds = ToBounds(ColorFieldModel::kRgbBox);
+  rgb.controlId = SlotControlId(slot_, kRgbBoxOffset);
+  rgb.caption = platform::LoadResourceText(text::kEditorRgbCaption);
+  if (!rgbBox_.Create(rgb)) return false;
+  rgbBox_.SetToolTip(platform::LoadResourceText(text::kEditorColorFormatTip));
+  rgbBox_.onClick = [this] {
+    model_.SetUseRgb(!model_.UseRgb());
+    Sync();
+  };
   text_.onChange = [this] {
     model_.SetColorText(text_.Text());
     swatch_.SetColor(ToRgb(model_.SwatchColor()));
@@ -322,11 +392,49 @@ bool TDorEditColor::Create(platform::WindowId parent) {
 }
 
 void TDorEditColor::Sync() {
-  panel_.SetBounds(ToBounds(model_.GetBounds()));
-  panel_.SetCaption(model_.Caption());
-  panel_.SetVisible(model_.Visible());
+  ShowHeader(panel_, model_);
   ShowText(text_, model_.ColorText());
   swatch_.SetColor(ToRgb(model_.SwatchColor()));
+  rgbBox_.SetVisible(model_.RgbBoxInView());
+  rgbBox_.SetState(model_.UseRgb() ? platform::CheckState::Checked : platform::CheckState::Unchecked);
+}
+
+// ---- TDorBoolPanel -----------------------------------------------------------
+
+TDorBoolPanel::TDorBoolPanel(BoolPanelModel& model, DialogSlot slot) : model_(model), slot_(slot) {}
+
+bool TDorBoolPanel::Create(platform::WindowId parent) {
+  if (!panel_.Create(HeaderArgs(parent, model_, slot_))) return false;
+  const auto radio = [&](platform::RadioButton& button, const Bounds& bounds, int offset, unsigned caption,
+                         bool first) {
+    platform::RadioButton::CreateArgs args;
+    args.parent = panel_.Id();
+    args.bounds = ToBounds(bounds);
+    args.controlId = SlotControlId(slot_, offset);
+    args.caption = platform::LoadResourceText(caption);
+    args.startsGroup = first;
+    return button.Create(args);
+  };
+  if (!radio(trueButton_, BoolPanelModel::kTrueButton, kTrueRadioOffset, text::kEditorTrueRadioCaption, true) ||
+      !radio(falseButton_, BoolPanelModel::kFalseButton, kFalseRadioOffset, text::kEditorFalseRadioCaption, false)) {
+    return false;
+  }
+  trueButton_.onClick = [this] {
+    model_.ClickTrue();
+    Sync();
+  };
+  falseButton_.onClick = [this] {
+    model_.ClickFalse();
+    Sync();
+  };
+  Sync();
+  return true;
+}
+
+void TDorBoolPanel::Sync() {
+  ShowHeader(panel_, model_);
+  trueButton_.SetChecked(model_.TrueChecked());
+  falseButton_.SetChecked(model_.FalseChecked());
 }
 
 // ---- TDorHintPanelEx ---------------------------------------------------------
@@ -366,9 +474,17 @@ bool TDorHintPanelEx::Create(platform::WindowId form, int top) {
     args.controlId = kLogoTextId;
     args.text = model_.logoText;
     args.font = FontFace::Arial9;
-    args.textColor = kLogoTextColor;
+    args.textColor = model_.logoFontColor;
     args.useTextColor = true;
+    args.takesMouse = true;
     if (!logoText_.Create(args)) return false;
+    const auto hover = [this](bool hovered) {
+      model_.SetLogoHovered(hovered);
+      logoText_.SetTextColor(model_.LogoTextColor());
+    };
+    logoText_.onMouseEnter = [hover] { hover(true); };
+    logoText_.onMouseLeave = [hover] { hover(false); };
+    logoText_.onClick = [this] { model_.ClickLogo(); };
   }
   return true;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/BoolPanelModel.h"
 #include "editor/EditorDialog.h"
 #include "platform/Widgets.h"
 
@@ -69,7 +70,8 @@ class TDorCheckBox {
   platform::CheckBox box_;
 };
 
-// Key/value grid.
+// Key/value grid; in vemEx mode with Add and Delete buttons below it, and with
+// up and down buttons when the model shows them.
 class TDorValueEditor {
  public:
   TDorValueEditor(ValueGridModel& model, DialogSlot slot, Changed changed);
@@ -78,12 +80,19 @@ class TDorValueEditor {
 
  private:
   platform::GridRowStyle Style(int row) const;
+  bool CreateButtons();
+  void AddRow();
+  void DeleteRow();
 
   ValueGridModel& model_;
   DialogSlot slot_;
   Changed changed_;
   platform::HeaderPanel panel_;
   platform::Grid grid_;
+  platform::PushButton addButton_;
+  platform::PushButton deleteButton_;
+  platform::FlatButton upButton_;
+  platform::FlatButton downButton_;
 };
 
 // Colour text with swatch, colour button and variable button.
@@ -102,9 +111,26 @@ class TDorEditColor {
   platform::Swatch swatch_;
   platform::FlatButton colorButton_;
   platform::FlatButton variableButton_;
+  platform::CheckBox rgbBox_;
 };
 
-// The hint panel with OK, Cancel and Help and the logo.
+// True/False radio pair.
+class TDorBoolPanel {
+ public:
+  TDorBoolPanel(BoolPanelModel& model, DialogSlot slot);
+  bool Create(platform::WindowId parent);
+  void Sync();
+
+ private:
+  BoolPanelModel& model_;
+  DialogSlot slot_;
+  platform::HeaderPanel panel_;
+  platform::RadioButton trueButton_;
+  platform::RadioButton falseButton_;
+};
+
+// The hint panel with OK, Cancel and Help and the logo; the logo text lights up
+// under the mouse and reports clicks when the model has a click handler.
 class TDorHintPanelEx {
  public:
   explicit TDorHintPanelEx(HintPanelModel& model);

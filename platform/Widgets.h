@@ -118,9 +118,16 @@ class Form : public Wnd {
   int modalResult_ = kModalNone;
 };
 
+// How a labelled panel draws its header.
+struct HeaderLook {
+  bool lite = false;        // no band
+  bool bold = false;        // a bold caption
+  bool autoColor = false;   // the band's accent is the menu highlight, not the default accent
+  int gradientMargin = 50;  // the untinted width at the band's right
+};
+
 // A labelled panel: a caption at (7, 4) over a tinted header band that fades to
-// the panel colour, and a left border fading downward. Lite panels have no band;
-// bold ones a bold caption.
+// the panel colour, and a left border fading downward.
 class HeaderPanel : public Wnd {
  public:
   struct CreateArgs {
@@ -128,20 +135,17 @@ class HeaderPanel : public Wnd {
     Bounds bounds;
     int controlId = 0;
     std::string caption;
-    bool lite = false;
-    bool bold = false;
+    HeaderLook look;
   };
   bool Create(const CreateArgs& args);
-  // Changes the caption and with it the band's length (half the room beside the caption).
   void SetCaption(std::string_view caption);
   const std::string& Caption() const { return caption_; }
-  bool Lite() const { return lite_; }
-  bool Bold() const { return bold_; }
+  void SetLook(const HeaderLook& look);
+  const HeaderLook& Look() const { return look_; }
 
  private:
   std::string caption_;
-  bool lite_ = false;
-  bool bold_ = false;
+  HeaderLook look_;
 };
 
 // The panel at the bottom of a dialog: a light tab with a question mark and the
@@ -170,7 +174,9 @@ class HintPanel : public Wnd {
   std::shared_ptr<void> glyph_;  // the loaded bitmap, or null
 };
 
-// Static text: one line or word-wrapped, on its parent's background.
+// Static text: one line or word-wrapped, on its parent's background. A label
+// that takes the mouse reports clicks and the mouse entering and leaving it;
+// others let the mouse through to their parent.
 class Label : public Wnd {
  public:
   struct CreateArgs {
@@ -182,14 +188,24 @@ class Label : public Wnd {
     bool wordWrap = false;
     Rgb textColor = 0;
     bool useTextColor = false;  // else the window-text colour
+    bool takesMouse = false;
   };
   bool Create(const CreateArgs& args);
   Rgb TextColor() const { return textColor_; }
   bool UsesTextColor() const { return useTextColor_; }
+  void SetTextColor(Rgb color);  // repaints
+
+  std::function<void()> onClick;
+  std::function<void()> onMouseEnter;
+  std::function<void()> onMouseLeave;
+  void OnCommand(int code) override;
+
+  struct Mouse;  // the platform's tracking of the mouse
 
  private:
   Rgb textColor_ = 0;
   bool useTextColor_ = false;
+  bool hovered_ = false;
 };
 
 // A single-line text field.
@@ -394,6 +410,14 @@ class Grid : public Wnd {
   bool Create(const CreateArgs& args, const std::vector<GridRow>& rows);
 
   int RowCount() const;
+  // Appends a row; false when its controls cannot be made.
+  bool AppendRow(const GridRow& row);
+  // Removes a row; the rows below move up, their control ids with them.
+  void RemoveRow(int row);
+  // The row whose value control last had the focus (-1: none yet).
+  int CurrentRow() const;
+  // Focuses the row's value control, scrolling it into view.
+  void SelectRow(int row);
   void SetValue(int row, std::string_view value);  // raises no handler
   std::string Value(int row) const;
   // Repaints every row through onStyle.

@@ -36,8 +36,14 @@ void Form::EndModal(int result) { modalResult_ = result; }
 
 bool HeaderPanel::Create(const CreateArgs&) { return false; }
 void HeaderPanel::SetCaption(std::string_view caption) { caption_ = std::string(caption); }
+void HeaderPanel::SetLook(const HeaderLook& look) { look_ = look; }
 bool HintPanel::Create(const CreateArgs&) { return false; }
 bool Label::Create(const CreateArgs&) { return false; }
+void Label::SetTextColor(Rgb color) {
+  textColor_ = color;
+  useTextColor_ = true;
+}
+void Label::OnCommand(int) {}
 bool TextBox::Create(const CreateArgs&) { return false; }
 void TextBox::GetSelection(std::size_t& start, std::size_t& length) const { start = length = 0; }
 void TextBox::SetCaret(std::size_t) {}
@@ -69,6 +75,10 @@ bool Grid::Create(const CreateArgs&, const std::vector<GridRow>&) { return false
 Grid::Grid() = default;
 Grid::~Grid() = default;
 int Grid::RowCount() const { return 0; }
+bool Grid::AppendRow(const GridRow&) { return false; }
+void Grid::RemoveRow(int) {}
+int Grid::CurrentRow() const { return -1; }
+void Grid::SelectRow(int) {}
 void Grid::SetValue(int, std::string_view) {}
 std::string Grid::Value(int) const { return {}; }
 void Grid::Restyle() {}

@@ -39,6 +39,7 @@ struct Grid::Impl {
   CreateArgs args;
   std::vector<Row> rows;
   int scrollTop = 0;
+  int currentRow = -1;  // the row whose value control last had the focus
   bool settingValue = false;  // programmatic changes raise no handler
 
   int ContentHeight() const { return static_cast<int>(rows.size()) * args.rowHeight + 1; }
@@ -101,6 +102,42 @@ struct Grid::Impl {
     Layout(grid);
   }
 
+  // Appends a row with its value control (and "..." button); false when the system refuses one.
+  bool AddRow(HWND grid, const GridRow& spec) {
+    Row row{spec};
+    const int id = static_cast<int>(rows.size());
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(grid, GWLP_HINSTANCE));
+    const HFONT font = FontOf(args.font);
+    if (row.spec.selectable) {
+      const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
+                          (row.spec.pickList ? CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
+      row.value = CreateWindowExW(0, row.spec.pickList ? L"COMBOBOX" : L"EDIT", L"", style, 0, 0, 10, 10, grid,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.valueIdBase + id)), module, nullptr);
+      if (row.value == nullptr) return false;
+      SendMessageW(row.value, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      if (row.spec.pickList) {
+        // The closed field fills the row.
+        SendMessageW(row.value, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), args.rowHeight - 6);
+        for (const std::string& item : row.spec.items) {
+          const std::wstring wide = ToWide(item, CP_ACP);
+          SendMessageW(row.value, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        }
+      }
+      if (row.spec.ellipsis) {
+        row.ellipsis = CreateWindowExW(0, L"BUTTON", L"...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 10, 10, grid,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.ellipsisIdBase + id)), module,
+                                       nullptr);
+        if (row.ellipsis == nullptr) {
+          DestroyWindow(row.value);
+          return false;
+        }
+        SendMessageW(row.ellipsis, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      }
+    }
+    rows.push_back(std::move(row));
+    return true;
+  }
+
   void EnsureVisible(HWND grid, int row) {
     RECT client;
     GetClientRect(grid, &client);
@@ -122,40 +159,48 @@ bool Grid::Create(const CreateArgs& args, const std::vector<GridRow>& rows) {
   if (!Adopt(reinterpret_cast<WindowId>(grid), args.controlId)) return false;
   // Not a tab stop itself: its value controls are.
   SetWindowLongW(grid, GWL_STYLE, GetWindowLongW(grid, GWL_STYLE) & ~WS_TABSTOP);
-  HINSTANCE module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(grid, GWLP_HINSTANCE));
-  const HFONT font = FontOf(args.font);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    Impl::Row row{rows[i]};
-    const int id = static_cast<int>(i);
-    if (row.spec.selectable) {
-      const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                          (row.spec.pickList ? CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
-      row.value = CreateWindowExW(0, row.spec.pickList ? L"COMBOBOX" : L"EDIT", L"", style, 0, 0, 10, 10, grid,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.valueIdBase + id)), module, nullptr);
-      if (row.value == nullptr) return false;
-      SendMessageW(row.value, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-      if (row.spec.pickList) {
-        // The closed field fills the row.
-        SendMessageW(row.value, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), args.rowHeight - 6);
-        for (const std::string& item : row.spec.items) {
-          const std::wstring wide = ToWide(item, CP_ACP);
-          SendMessageW(row.value, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-        }
-      }
-      if (row.spec.ellipsis) {
-        row.ellipsis = CreateWindowExW(0, L"BUTTON", L"...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 10, 10, grid,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.ellipsisIdBase + id)), module,
-                                       nullptr);
-        if (row.ellipsis == nullptr) return false;
-        SendMessageW(row.ellipsis, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-      }
-    }
-    impl_->rows.push_back(std::move(row));
+  for (const GridRow& row : rows) {
+    if (!impl_->AddRow(grid, row)) return false;
   }
   impl_->UpdateScrollBar(grid);
   impl_->Layout(grid);
   return true;
 }
+
+bool Grid::AppendRow(const GridRow& row) {
+  if (!impl_ || id_ == 0 || !impl_->AddRow(Handle(id_), row)) return false;
+  impl_->UpdateScrollBar(Handle(id_));
+  impl_->Layout(Handle(id_));
+  return true;
+}
+
+void Grid::RemoveRow(int row) {
+  if (!impl_ || row < 0 || row >= RowCount()) return;
+  const Impl::Row& cells = impl_->rows[static_cast<std::size_t>(row)];
+  for (HWND control : {cells.value, cells.ellipsis}) {
+    if (control != nullptr) DestroyWindow(control);
+  }
+  impl_->rows.erase(impl_->rows.begin() + row);
+  // The rows below move up, and with them their control ids.
+  for (std::size_t i = static_cast<std::size_t>(row); i < impl_->rows.size(); ++i) {
+    const int id = static_cast<int>(i);
+    const Impl::Row& moved = impl_->rows[i];
+    if (moved.value != nullptr) SetWindowLongPtrW(moved.value, GWLP_ID, impl_->args.valueIdBase + id);
+    if (moved.ellipsis != nullptr) SetWindowLongPtrW(moved.ellipsis, GWLP_ID, impl_->args.ellipsisIdBase + id);
+  }
+  if (impl_->currentRow >= RowCount()) impl_->currentRow = RowCount() - 1;
+  impl_->UpdateScrollBar(Handle(id_));
+  impl_->Layout(Handle(id_));
+}
+
+void Grid::SelectRow(int row) {
+  if (!impl_ || row < 0 || row >= RowCount()) return;
+  impl_->currentRow = row;
+  impl_->EnsureVisible(Handle(id_), row);
+  if (HWND value = impl_->rows[static_cast<std::size_t>(row)].value) SetFocus(value);
+}
+
+int Grid::CurrentRow() const { return impl_ ? impl_->currentRow : -1; }
 
 Grid::Grid() = default;
 Grid::~Grid() { Destroy(); }
@@ -245,7 +290,10 @@ bool win32::GridMessage(Grid& grid, HWND window, UINT message, WPARAM wParam, LP
         return true;
       }
       const bool combo = cells.spec.pickList;
-      if ((combo && (code == CBN_SETFOCUS)) || (!combo && code == EN_SETFOCUS)) impl->EnsureVisible(window, row);
+      if ((combo && (code == CBN_SETFOCUS)) || (!combo && code == EN_SETFOCUS)) {
+        impl->currentRow = row;
+        impl->EnsureVisible(window, row);
+      }
       if ((combo && code == CBN_KILLFOCUS) || (!combo && code == EN_KILLFOCUS)) {
         if (grid.onEditEnd) grid.onEditEnd(row);
       }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/ColorShades.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WidgetSupport.h"
 
@@ -24,19 +25,6 @@ COLORREF Mix(COLORREF from, COLORREF to, int step, int steps) {
   return RGB(mix(0), mix(8), mix(16));
 }
 
-// The accent of the header band: the menu highlight lightened by 1 %, then moved
-// toward white by a share that grows with its darkness (at most 80 %).
-COLORREF LightAccent() {
-  const COLORREF accent = Lighten(GetSysColor(COLOR_MENUHILIGHT), 1);
-  const int deficit = 765 - (Channel(accent, 0) + Channel(accent, 8) + Channel(accent, 16));
-  const int percent = std::min(std::abs(deficit / 6), 80);
-  const auto light = [&](int shift) {
-    const int c = Channel(accent, shift);
-    return c + (255 - c) * percent / 100;
-  };
-  return RGB(light(0), light(8), light(16));
-}
-
 void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF color) {
   GdiObject pen(CreatePen(PS_SOLID, 1, color));
   ScopedSelect select(dc, pen.Get());
@@ -55,22 +43,6 @@ void DrawTextIn(HDC dc, const std::string& text, RECT area, FontFace font, COLOR
 }  // namespace
 
 namespace win32 {
-
-COLORREF Lighten(COLORREF color, int percent) {
-  const auto light = [&](int shift) {
-    const int c = Channel(color, shift);
-    return c + ((255 - c) * percent + 50) / 100;
-  };
-  return RGB(light(0), light(8), light(16));
-}
-
-COLORREF Darken(COLORREF color, int percent) {
-  const auto dark = [&](int shift) {
-    const int c = Channel(color, shift);
-    return c - c * percent / 100;
-  };
-  return RGB(dark(0), dark(8), dark(16));
-}
 
 void FillSolid(HDC dc, const RECT& area, COLORREF color) {
   SetDCBrushColor(dc, color);
@@ -134,18 +106,20 @@ void win32::PaintHeaderPanel(const HeaderPanel& panel, HWND window, HDC dc) {
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
   FillSolid(dc, client, face);
-  const FontFace font = panel.Bold() ? FontFace::Arial9Bold : FontFace::Arial9;
-  // The band reaches halfway into the room the caption leaves.
-  const int margin = std::clamp((int(client.right) - MeasureText(font, panel.Caption())) / 2, 0, int(client.right));
-  const int w = client.right - margin;
-  if (!panel.Lite()) {
+  const HeaderLook& look = panel.Look();
+  const FontFace font = look.bold ? FontFace::Arial9Bold : FontFace::Arial9;
+  const int w = client.right - std::clamp(look.gradientMargin, 0, int(client.right));
+  if (!look.lite) {
+    // The default accent is taken once, from the menu highlight of the day the module loads.
+    static const Rgb defaultAccent = DefaultAccent(GetSysColor(COLOR_MENUHILIGHT));
+    const COLORREF accent = look.autoColor ? GetSysColor(COLOR_MENUHILIGHT) : defaultAccent;
     FillGradient(dc, {2, 0, w, 2}, shadow, face, false);
-    FillGradient(dc, {0, 2, w, 21}, LightAccent(), face, false);
+    FillGradient(dc, {0, 2, w, 21}, LightAccent(accent), face, false);
     FillGradient(dc, {0, 21, w, 22}, shadow, face, false);
     SetPixel(dc, 1, 1, shadow);
-    SetPixel(dc, 1, 0, Lighten(shadow, 45));
-    SetPixel(dc, 0, 1, Lighten(shadow, 45));
-    SetPixel(dc, 2, 2, Lighten(shadow, 35));
+    SetPixel(dc, 1, 0, LightenRounded(shadow, 45));
+    SetPixel(dc, 0, 1, LightenRounded(shadow, 45));
+    SetPixel(dc, 2, 2, LightenRounded(shadow, 35));
   }
   FillGradient(dc, {0, 2, 2, client.bottom}, shadow, face, true);
   DrawTextIn(dc, panel.Caption(), {7, 4, client.right, 22}, font, GetSysColor(COLOR_WINDOWTEXT),

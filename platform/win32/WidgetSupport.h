@@ -38,9 +38,6 @@ extern const wchar_t* const kPaintedClass;  // pictures and swatches
 // Horizontal (left to right) or vertical (top to bottom) linear gradient.
 void FillGradient(HDC dc, const RECT& area, COLORREF from, COLORREF to, bool vertical);
 void FillSolid(HDC dc, const RECT& area, COLORREF color);
-// c + (255 - c) * percent / 100 per channel, rounded; the darkening counterpart.
-COLORREF Lighten(COLORREF color, int percent);
-COLORREF Darken(COLORREF color, int percent);
 
 // Draws `bitmap` with its bottom-left pixel's colour transparent, at (x, y) in
 // the given size (0: its own).

@@ -431,8 +431,7 @@ void Form::EndModal(int result) {
 
 bool HeaderPanel::Create(const CreateArgs& args) {
   caption_ = args.caption;
-  lite_ = args.lite;
-  bold_ = args.bold;
+  look_ = args.look;
   HWND hwnd = CreateWidgetWindow(*this, kPanelClass, {}, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
                                  args.bounds, Handle(args.parent), args.controlId);
   return Adopt(reinterpret_cast<WindowId>(hwnd), args.controlId);
@@ -440,6 +439,11 @@ bool HeaderPanel::Create(const CreateArgs& args) {
 
 void HeaderPanel::SetCaption(std::string_view caption) {
   caption_ = std::string(caption);
+  Invalidate();
+}
+
+void HeaderPanel::SetLook(const HeaderLook& look) {
+  look_ = look;
   Invalidate();
 }
 
@@ -454,14 +458,58 @@ bool HintPanel::Create(const CreateArgs& args) {
 
 // ---- Classic controls ------------------------------------------------------
 
+struct Label::Mouse {
+  static constexpr UINT_PTR kSubclassId = 1;
+
+  // Watches the mouse over a label that takes it; the label is reached only while
+  // the window is still bound to it.
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR data) {
+    auto* label = reinterpret_cast<Label*>(data);
+    try {
+      if (WndOf(hwnd) == label) {
+        if (message == WM_MOUSEMOVE && !label->hovered_) {
+          label->hovered_ = true;
+          TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+          TrackMouseEvent(&track);
+          if (label->onMouseEnter) label->onMouseEnter();
+        } else if (message == WM_MOUSELEAVE && label->hovered_) {
+          label->hovered_ = false;
+          if (label->onMouseLeave) label->onMouseLeave();
+        }
+      }
+    } catch (...) {
+      // nothing may unwind through the system's window procedure
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &Procedure, kSubclassId);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+};
+
 bool Label::Create(const CreateArgs& args) {
   textColor_ = args.textColor;
   useTextColor_ = args.useTextColor;
-  const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (args.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+  const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (args.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) |
+                      (args.takesMouse ? SS_NOTIFY : 0);
   HWND hwnd = CreateWidgetWindow(*this, L"STATIC", args.text, style, 0, args.bounds, Handle(args.parent),
                                  args.controlId);
   if (hwnd != nullptr) SetFontOf(hwnd, args.font);
+  if (hwnd != nullptr && args.takesMouse &&
+      !SetWindowSubclass(hwnd, &Mouse::Procedure, Mouse::kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    DestroyWindow(hwnd);
+    hwnd = nullptr;
+  }
   return Adopt(reinterpret_cast<WindowId>(hwnd), args.controlId);
+}
+
+void Label::SetTextColor(Rgb color) {
+  textColor_ = color;
+  useTextColor_ = true;
+  Invalidate();
+}
+
+void Label::OnCommand(int code) {
+  if (code == STN_CLICKED && onClick) onClick();
 }
 
 bool TextBox::Create(const CreateArgs& args) {

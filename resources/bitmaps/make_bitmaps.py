@@ -336,6 +336,31 @@ def color_glyph():
     return canvas
 
 
+def arrow_glyph(up):
+    """DOR_UP and DOR_DOWN, 16 x 16: a slate arrow that moves a grid row up or down."""
+    canvas = Canvas(16, 16)
+    art = [
+        "................",
+        "................",
+        "................",
+        ".......kk.......",
+        "......kSSk......",
+        ".....kSSSSk.....",
+        "....kSSssSSk....",
+        "...kSSssssSSk...",
+        "..kkkkSssSkkkk..",
+        ".....kSssSk.....",
+        ".....kSssSk.....",
+        ".....kSssSk.....",
+        ".....kkkkkk.....",
+        "................",
+        "................",
+        "................",
+    ]
+    canvas.art(art if up else list(reversed(art)))
+    return canvas
+
+
 PICTURES = {
     "vlc_logo": logo,
     "dor_rect": rectangle_symbol,
@@ -345,6 +370,8 @@ PICTURES = {
     "dor_open": open_glyph,
     "dor_question": question_glyph,
     "dor_color": color_glyph,
+    "dor_up": lambda: arrow_glyph(True),
+    "dor_down": lambda: arrow_glyph(False),
 }
 
 
