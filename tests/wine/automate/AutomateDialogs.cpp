@@ -18,21 +18,14 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/wine/editor/DialogAutomation.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Condition>
-bool WaitFor(Condition done, Clock::duration timeout) {
-  for (const auto deadline = Clock::now() + timeout; Clock::now() < deadline;
-       std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
-    if (done()) return true;
-  }
-  return done();
-}
+using lumora::test::Control;
+using lumora::test::WaitFor;
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> pieces;
@@ -42,24 +35,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
   }
   pieces.push_back(text.substr(start));
   return pieces;
-}
-
-struct ControlSearch {
-  int id;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchControl(HWND window, LPARAM context) {
-  auto& search = *reinterpret_cast<ControlSearch*>(context);
-  if (GetDlgCtrlID(window) != search.id) return TRUE;
-  search.found = window;
-  return FALSE;
-}
-
-HWND Control(HWND dialog, int id) {
-  ControlSearch search{id};
-  EnumChildWindows(dialog, &MatchControl, reinterpret_cast<LPARAM>(&search));
-  return search.found;
 }
 
 // One step of a session; false (with the reason printed) when it cannot run.

@@ -17,21 +17,12 @@
 #include <vector>
 
 #include "editor/EditorControlIds.h"
+#include "tests/wine/support/DialogAutomation.h"
 
 namespace lumora::test {
 
-using Clock = std::chrono::steady_clock;
 inline constexpr auto kDialogDeadline = std::chrono::seconds(20);
 inline constexpr auto kCloseDeadline = std::chrono::seconds(5);
-inline constexpr auto kPoll = std::chrono::milliseconds(20);
-
-template <typename Condition>
-bool WaitFor(Condition done, Clock::duration timeout) {
-  for (const auto deadline = Clock::now() + timeout; Clock::now() < deadline; std::this_thread::sleep_for(kPoll)) {
-    if (done()) return true;
-  }
-  return done();
-}
 
 struct FormSearch {
   std::string caption;
