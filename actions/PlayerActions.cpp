@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/InitializationCheck.h"
+#include "platform/FileSystem.h"
 #include "players/DorVlc.h"
 #include "players/DorVlcPlayer.h"
 #include "plugin/ErrorReporter.h"
@@ -67,10 +68,17 @@ bool QvVlcPlayerMrl(const ActionParams& params) {
       opened = player->Engine().OpenDvd(locator);
       break;
   }
+  if (opened) return true;
   // The open may have run subroutines that destroyed the player.
-  if (!opened && (player = DorVlc() ? DorVlc()->Find(params.Text(0), false) : nullptr) != nullptr) {
+  if ((player = DorVlc() ? DorVlc()->Find(params.Text(0), false) : nullptr) != nullptr) {
     player->ResetVariables(true);
   }
+  // A script must be able to tell a failed open from a started one: a file or
+  // folder that is not there is a bad name (24); a URL, or a locator that exists
+  // but still does not open (no media player could be made), is an unknown error.
+  const bool missing = (*type == TDorVlcOpenTypes::MediaFile && !platform::FileExists(locator)) ||
+                       (*type == TDorVlcOpenTypes::DVD && !platform::DirectoryExists(locator));
+  ReportErrorCode(missing ? ErrorCode::kInvalidFileName : ErrorCode::kUnknownError);
   return true;
 }
 

@@ -68,7 +68,12 @@ bool TDorVLC::CreatePlayer(const std::string& name, const std::string& rectangle
   platform::WindowId parent = hiddenWindow_.Id();
   if (!rectangle.empty()) {
     parent = ObjectWindow(rectangle);
-    if (parent == 0 || !platform::WindowExists(parent)) return false;
+    if (parent == 0 || !platform::WindowExists(parent)) {
+      // The page has no such Rectangle: the author must hear of it, as of any
+      // other unknown object name.
+      ReportErrorCode(ErrorCode::kUnknownName, rectangle);
+      return false;
+    }
   }
   auto player = std::make_unique<TDorVlcPLayer>(*this, name, parent);
   if (rectangle.empty()) {
