@@ -24,8 +24,17 @@ std::string Get(const std::string& keyword) {
 
 class RealLibVlc : public ::testing::Test {
  protected:
-  void SetUp() override { FakeHost::Install(); }
-  void TearDown() override { nbMessage(2, 0); }
+  void SetUp() override {
+    // These tests load and unload libVLC through qvVlcInit and qvVlcFree. Tests
+    // that play keep libVLC loaded for the rest of their process (see
+    // KeepLibVlcLoaded), so after one of them has run in the same process there is
+    // no unload left to test. ctest runs every test in a process of its own.
+    if (vlc::IsLibVlcLoaded()) GTEST_SKIP() << "libVLC is held loaded by an earlier test of this process";
+    FakeHost::Install();
+  }
+  void TearDown() override {
+    if (!IsSkipped()) nbMessage(2, 0);
+  }
 };
 
 TEST_F(RealLibVlc, InitialisesFromTheInstalledVlcAndFreesCleanly) {
