@@ -104,6 +104,7 @@ class Host final : public HostCallbackTarget {
   void RunRectangle(const ScriptLine& line);
   void RunGoSub(const ScriptLine& line);
   void RunEditAction(const ScriptLine& line);
+  void RunClock(const ScriptLine& line);
   std::string CheckEditAction(const ScriptLine& line) const;
 
   PluginEntryPoints plugin_;

@@ -12,8 +12,12 @@
 //   EditAction "Name" "p1" ...     calls nbEditAction for a registered action with
 //                                  the parameters as written (null: a null pointer)
 //                                  and prints EDIT and one PARAM line per element
-// The loop runs in short slices so that a script error raised by a callback
-// during a wait ends the wait at once. Main thread.
+//   Clock "[name]"                 sets the variable to the monotonic clock in
+//                                  nanoseconds (for timing scripts, tests/bench/)
+// The loop looks at the script's state after every message, so that a script
+// error raised by a callback during a wait ends the wait at once and WaitVar
+// sees its value as soon as it is set; between messages it sleeps, as a real
+// host's message loop does. Main thread.
 #include "host/Host.h"
 
 #include <algorithm>
@@ -28,7 +32,6 @@
 namespace lumora::host {
 namespace {
 
-constexpr int kLoopSliceMilliseconds = 10;
 constexpr int kMaxGoSubDepth = 64;
 
 int ParseWholeNumber(const ScriptLine& line, const char* what, const std::string& text) {
@@ -55,6 +58,7 @@ const Host::BuiltinCommand* Host::FindBuiltin(std::string_view name) {
       {"Wait", 1, &Host::RunWait},       {"WaitVar", 3, &Host::RunWaitVar},
       {"Rectangle", 5, &Host::RunRectangle}, {"GoSub", 1, &Host::RunGoSub},
       {"EditAction", kVaryingParamCount, &Host::RunEditAction},
+      {"Clock", 1, &Host::RunClock},
   };
   const auto* found = std::find_if(std::begin(kCommands), std::end(kCommands),
                                    [name](const BuiltinCommand& command) { return SameName(command.name, name); });
@@ -67,9 +71,11 @@ bool Host::RunMessageLoopUntil(int milliseconds, Until until) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     if (until()) return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    // Rounded up, so that the last part of a millisecond is waited for too.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return false;
-    platform::RunMessageLoop(static_cast<int>(std::min<long long>(left, kLoopSliceMilliseconds)));
+    platform::WaitForMessages(static_cast<int>(left));
+    platform::RunMessageLoop(0);
     ThrowIfPending();
   }
 }
@@ -78,6 +84,14 @@ void Host::RunSetVar(const ScriptLine& line) {
   const std::string_view name = StripOuterBrackets(line.params[0]);
   if (name.empty()) throw ScriptError(LineLocation(line) + ": SetVar needs a variable name");
   variables_.Set(name, Substitute(line.params[1]));
+}
+
+// steady_clock is CLOCK_MONOTONIC on Linux, so other processes can compare against it.
+void Host::RunClock(const ScriptLine& line) {
+  const std::string_view name = StripOuterBrackets(line.params[0]);
+  if (name.empty()) throw ScriptError(LineLocation(line) + ": Clock needs a variable name");
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  variables_.Set(name, std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 void Host::RunEcho(const ScriptLine& line) { transcript_.Write(FormatEchoLine(Substitute(line.params[0]))); }

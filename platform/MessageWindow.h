@@ -68,4 +68,10 @@ void RunMessageLoop(int milliseconds);
 // without waiting. Main thread.
 void PumpPendingMessages();
 
+// Sleeps until a message is queued or a timer falls due, for at most
+// `milliseconds`, and dispatches nothing: a loop that must look at its own state
+// after every message waits here, then runs RunMessageLoop(0), which dispatches
+// at most one message. Returns at once when something is waiting. Main thread.
+void WaitForMessages(int milliseconds);
+
 }  // namespace lumora::platform

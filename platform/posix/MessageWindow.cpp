@@ -142,4 +142,16 @@ void RunMessageLoop(int milliseconds) {
 
 void PumpPendingMessages() { DispatchQueued(0); }
 
+void WaitForMessages(int milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds > 0 ? milliseconds : 0);
+  auto& registry = Registry();
+  std::unique_lock lock(registry.mutex);
+  for (;;) {
+    const auto now = Clock::now();
+    if (!registry.queue.empty() || registry.NextTimerDueLocked() <= now || now >= deadline) return;
+    registry.posted.wait_until(lock, std::min(deadline, registry.NextTimerDueLocked()));
+  }
+}
+
 }  // namespace lumora::platform

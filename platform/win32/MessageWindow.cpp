@@ -117,4 +117,10 @@ void PumpPendingMessages() {
   }
 }
 
+void WaitForMessages(int milliseconds) {
+  // MWMO_INPUTAVAILABLE also returns for messages that arrived before the wait began.
+  MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0, QS_ALLINPUT,
+                              MWMO_INPUTAVAILABLE);
+}
+
 }  // namespace lumora::platform

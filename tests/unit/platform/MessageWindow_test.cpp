@@ -1,7 +1,8 @@
 // Message windows: posting from any thread, dispatch on the pumping thread in
-// order, dropped messages of destroyed windows, pumping one window only, and
-// handlers that re-enter the platform. Waits have a generous deadline so that a
-// lost message fails the test instead of hanging it; no test asserts a time.
+// order, dropped messages of destroyed windows, pumping one window only,
+// handlers that re-enter the platform, and waiting for messages without
+// dispatching them. Waits have a generous deadline so that a lost message fails
+// the test instead of hanging it; no test asserts a time.
 #include "platform/MessageWindow.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "platform/WindowTimer.h"
 
 namespace lumora::platform {
 namespace {
@@ -252,6 +255,41 @@ TEST_F(MessageWindowTest, RunMessageLoopReturnsUnderAStreamOfMessages) {
   RunMessageLoop(50);
   EXPECT_FALSE(log_.empty());
   Destroy(a);
+}
+
+// The host's loop: wait without dispatching, then dispatch one message at a time,
+// so that it can look at its own state after each.
+TEST_F(MessageWindowTest, WaitForMessagesWakesForAPostAndLeavesItQueued) {
+  const WindowId a = MakeWindow();
+  WaitForMessages(0);
+  WaitForMessages(-5);
+  WaitForMessages(20);  // nothing comes: back after its time
+  const auto start = std::chrono::steady_clock::now();
+  std::thread late([a] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    PostMessageTo(a, kPing, 1, 0);
+    PostMessageTo(a, kPing, 2, 0);
+  });
+  WaitForMessages(10000);
+  late.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "woken by the post, not the time";
+  EXPECT_TRUE(log_.empty());
+  WaitForMessages(10000);  // something is queued: back at once
+  RunMessageLoop(0);
+  EXPECT_THAT(log_, ElementsAre(Received{a, kPing, 1, 0}));
+  RunMessageLoop(0);
+  EXPECT_THAT(log_, ElementsAre(Received{a, kPing, 1, 0}, Received{a, kPing, 2, 0}));
+}
+
+TEST_F(MessageWindowTest, WaitForMessagesWakesForADueTimer) {
+  const WindowId a = MakeWindow();
+  ASSERT_TRUE(SetWindowTimer(a, 7, 20));
+  const auto start = std::chrono::steady_clock::now();
+  WaitForMessages(10000);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "woken by the timer";
+  RunMessageLoop(0);
+  KillWindowTimer(a, 7);
+  EXPECT_THAT(log_, ElementsAre(Received{a, kTimerMessage, 7, 0}));
 }
 
 }  // namespace
