@@ -151,7 +151,7 @@ void TVlcPlayer::UrlWork(TBackgroundWorker& worker) {
         worker.AcceptCancellation();
         return;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+      worker.SleepUnlessCancelled(std::chrono::milliseconds(kPollMilliseconds));
       remaining -= kPollMilliseconds;
       if (State() == kEnded) {
         ended = true;

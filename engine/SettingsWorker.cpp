@@ -1,7 +1,10 @@
 // The settings worker: libVLC ignores video adjustments, the rate and the volume
 // until its video and audio outputs exist, so after the media player is made and
 // on every Playing event this worker applies the stored values, polling until
-// libVLC takes them. It runs on its own thread and stops when cancelled.
+// libVLC takes them. It runs on its own thread and stops when cancelled; its
+// pauses between polls end at the cancellation, because the Playing event's
+// restart of the worker waits for it on the main thread, before the author's
+// OnPlaying subroutine runs.
 #include "engine/VlcPlayer.h"
 #include "vlc/FunctionTable.h"
 
@@ -47,7 +50,7 @@ void TVlcPlayer::SettingsWork(TBackgroundWorker& worker) {
           return;
         }
         Vlc().libvlc_video_set_adjust_int(player_, libvlc_adjust_Enable, 1);
-        std::this_thread::sleep_for(kPollInterval);
+        worker.SleepUnlessCancelled(kPollInterval);
       }
     }
     if (adjustmentsPending_) {
@@ -62,7 +65,7 @@ void TVlcPlayer::SettingsWork(TBackgroundWorker& worker) {
       return;
     }
     ApplyVolume(volume_);
-    std::this_thread::sleep_for(kPollInterval);
+    worker.SleepUnlessCancelled(kPollInterval);
   }
 }
 

@@ -60,6 +60,7 @@ struct TBackgroundWorker::Channel {
   std::uint64_t lastRequest = 0;     // the last waiting report posted
   std::uint64_t lastAnswer = 0;      // the last waiting report whose handler has run
   bool released = false;             // the worker is being destroyed: reports wait no more
+  std::condition_variable cancelling;  // the work's sleeps wait here for a cancellation
 
   // Main thread only.
   int handling = 0;        // waiting reports whose handler is running now
@@ -138,6 +139,21 @@ struct TBackgroundWorker::Channel {
     answered.notify_all();
   }
 
+  // Sets the flag under the lock, so that a sleep that has just found it clear
+  // cannot miss the wake-up.
+  void Cancel(std::atomic<bool>& pending) {
+    {
+      std::lock_guard lock(mutex);
+      pending = true;
+    }
+    cancelling.notify_all();
+  }
+
+  void SleepUnlessCancelled(std::chrono::milliseconds duration, const std::atomic<bool>& pending) {
+    std::unique_lock lock(mutex);
+    cancelling.wait_for(lock, duration, [&] { return pending.load(); });
+  }
+
   // Answers the waiting report whose handler is running when the handler ends,
   // however it ends. Holds the channel: the handler may destroy the worker.
   class Answering {
@@ -162,7 +178,7 @@ TBackgroundWorker::TBackgroundWorker() : channel_(std::make_shared<Channel>()) {
 TBackgroundWorker::~TBackgroundWorker() {
   if (window_ != nullptr) {
     destroying_ = true;
-    cancellationPending_ = true;
+    channel_->Cancel(cancellationPending_);
     channel_->Release();
     PumpUntil([this] { return channel_->ThreadDone(); });
     ReleaseRun();
@@ -190,7 +206,7 @@ void TBackgroundWorker::RunWorkerAsync() {
 }
 
 void TBackgroundWorker::CancelWork() {
-  if (window_ != nullptr) cancellationPending_ = true;
+  if (window_ != nullptr) channel_->Cancel(cancellationPending_);
 }
 
 void TBackgroundWorker::WaitForWork() {
@@ -257,6 +273,11 @@ void TBackgroundWorker::ReportFeedbackWait(std::int32_t feedbackId, std::int32_t
 void TBackgroundWorker::ReportProgress(std::int32_t percentDone) { Report(kProgress, percentDone, 0); }
 
 void TBackgroundWorker::ReportProgressWait(std::int32_t percentDone) { ReportAndWait(kProgressWait, percentDone, 0); }
+
+bool TBackgroundWorker::SleepUnlessCancelled(std::chrono::milliseconds duration) {
+  if (OnRunThread()) channel_->SleepUnlessCancelled(duration, cancellationPending_);
+  return cancellationPending_;
+}
 
 void TBackgroundWorker::AcceptCancellation() {
   if (!OnRunThread()) return;

@@ -44,6 +44,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,6 +97,11 @@ class TBackgroundWorker {
   // The work stops early because of CancellationPending: Cancelled := true,
   // CancellationPending := false.
   void AcceptCancellation();
+  // Waits `duration`, or less once CancellationPending is set (by CancelWork or
+  // the worker's destruction), and answers CancellationPending: a work that polls
+  // waits here, so that whoever stops it is not held up by a whole interval.
+  // Called from another thread it returns at once.
+  bool SleepUnlessCancelled(std::chrono::milliseconds duration);
 
   // Any thread. Both keep their values after a run until the next one starts.
   bool CancellationPending() const { return cancellationPending_; }

@@ -396,6 +396,49 @@ TEST_F(BackgroundWorkerTest, DestroyingABusyWorkerCancelsAndWaitsForTheWork) {
   }
 }
 
+// A work that pauses between polls must not hold up whoever stops it: the main
+// thread waits for the run (a player restarting its settings worker on Playing
+// does, before the author's OnPlaying runs). The pause is far longer than the
+// deadline, so a pause that missed the cancellation fails the test.
+TEST_F(BackgroundWorkerTest, SleepUnlessCancelledEndsAtTheCancellation) {
+  const std::function<void(std::unique_ptr<TBackgroundWorker>&)> stops[] = {
+      [](std::unique_ptr<TBackgroundWorker>& w) {
+        w->CancelWork();
+        w->WaitForWork();
+      },
+      [](std::unique_ptr<TBackgroundWorker>& w) { w.reset(); },
+  };
+  for (const auto& stop : stops) {
+    std::atomic<bool> started{false};
+    std::atomic<bool> woken{false};
+    auto worker = std::make_unique<TBackgroundWorker>();
+    worker->OnWork = [&](TBackgroundWorker& w) {
+      started = true;
+      woken = w.SleepUnlessCancelled(std::chrono::minutes(10));
+      if (woken) w.AcceptCancellation();
+    };
+    worker->RunWorkerAsync();
+    ASSERT_TRUE(SleepUntil(started));
+    const auto stopAt = Clock::now();
+    stop(worker);
+    EXPECT_LT(Clock::now() - stopAt, kDeadline);
+    EXPECT_TRUE(woken);
+    if (worker) EXPECT_TRUE(worker->Cancelled());
+  }
+}
+
+TEST_F(BackgroundWorkerTest, SleepUnlessCancelledSleepsOnlyOnTheRunsThread) {
+  TBackgroundWorker worker;
+  std::atomic<bool> answer{true};
+  worker.OnWork = [&](TBackgroundWorker& w) { answer = w.SleepUnlessCancelled(std::chrono::milliseconds(20)); };
+  worker.RunWorkerAsync();
+  worker.WaitForWork();
+  EXPECT_FALSE(answer) << "a pause nobody cancelled answers false";
+  const auto before = Clock::now();
+  EXPECT_FALSE(worker.SleepUnlessCancelled(std::chrono::minutes(10)));  // not the run's thread: back at once
+  EXPECT_LT(Clock::now() - before, kDeadline);
+}
+
 // An event raised by the worker may lead its owner to destroy it (a script that
 // closes the player): the worker must survive its own destruction mid-handler.
 TEST_F(BackgroundWorkerTest, AHandlerMayDestroyItsOwnWorker) {
