@@ -70,3 +70,14 @@ lumora_build() {
   fi
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# What tests/bench/run.sh needs beyond lumora_setup (./test.sh does not use it):
+# Debian's python3-vlc, the Python binding that the benchmark table compares
+# against, for /usr/bin/python3.
+lumora_bench_setup() {
+  if ! dpkg-query -W -f='${Status}\n' python3-vlc 2>/dev/null | grep -q '^install ok installed$'; then
+    echo "Installing: python3-vlc"
+    lumora_as_root apt-get update -qq
+    lumora_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends python3-vlc >/dev/null
+  fi
+}
