@@ -5,13 +5,16 @@
 //
 //  - libvlc_media_save_meta loses the file path it makes with vlc_uri2path, once
 //    per call: suppressed by name.
-//  - libVLC's FFmpeg plug-ins bring in system libraries (the OpenMP runtime,
-//    pixman) that hold memory only through their static data. libVLC unloads its
-//    plug-ins, and those libraries with them, when its last instance is released;
-//    the check then no longer sees that data and reports the memory as lost,
-//    from an "<unknown module>", which no suppression can name.
-//    HoldLibVlcCompanions keeps them loaded for the rest of the process; call it
-//    before libVLC first parses or plays anything.
+//  - libVLC's plug-ins bring in system libraries that hold memory only through
+//    their static data: FFmpeg's libavcodec and what it uses (the OpenMP runtime
+//    among them), pixman, and ALSA's library with its parsed configuration (the
+//    audio output's). libVLC unloads its plug-ins, and those libraries with them,
+//    when its last instance is released; the check then no longer sees that data
+//    and reports the memory as lost, from an "<unknown module>", which no
+//    suppression can name. (With nothing ever unloaded, a soak of hundreds of
+//    players' lives reports no leak at all.) HoldLibVlcCompanions keeps them
+//    loaded for the rest of the process; call it before libVLC first parses or
+//    plays anything.
 //
 // Main thread of the test.
 #pragma once
@@ -51,7 +54,7 @@ inline void HoldLibVlcCompanions() {
   // exit before the leak check runs. A library missing on the machine is skipped.
   static const std::vector<platform::DynamicModule>* const held = [] {
     auto* modules = new std::vector<platform::DynamicModule>;
-    for (const char* name : {"libgomp.so.1", "libpixman-1.so.0"}) {
+    for (const char* name : {"libgomp.so.1", "libpixman-1.so.0", "libavcodec.so.59", "libasound.so.2"}) {
       platform::DynamicModule module = platform::DynamicModule::Load(name);
       if (module.IsLoaded()) modules->push_back(std::move(module));
     }

@@ -19,6 +19,7 @@
 #include "platform/MessageWindow.h"
 #include "platform/Window.h"
 #include "tests/integration/LibVlcLeakCheck.h"
+#include "tests/integration/PumpUntil.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/TestMedia.h"
 #include "vlc/VlcLoader.h"
@@ -26,17 +27,8 @@
 namespace lumora {
 namespace {
 
+using test::PumpUntil;
 using test::TestMediaPath;
-
-// Runs the message loop until `done` holds; false when the deadline passed.
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    platform::RunMessageLoop(20);
-  }
-  return true;
-}
 
 class Player : public ::testing::Test {
  protected:
