@@ -18,6 +18,7 @@ struct LoaderState {
   platform::DynamicModule libVlcCoreHandle;  // held from the load until the unload releases it
   std::string libVlcLastError;               // message of the last failure
   std::int32_t libVlcLastErrorCode = 0;      // -1 at the start of every attempt and after a success
+  int threadsBeforeLoad = -1;                // the process's threads just before the load; -1 unknown
 };
 
 LoaderState& Loader();

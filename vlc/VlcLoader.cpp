@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/FileSystem.h"
+#include "platform/ProcessThreads.h"
 #include "platform/ResourceText.h"
 #include "platform/VlcInstallation.h"
 #include "plugin/ResourceStrings.h"
@@ -61,6 +62,31 @@ void ReleaseCore() {
   if (Loader().libVlcCoreHandle.IsLoaded()) Fail(errorCode, error);
 }
 
+// libVLC 3 ends some of its threads detached (its background workers, the
+// preparser's among them): libvlc_release returns once such a thread has said it
+// is done, while the thread still returns through libvlccore's code. Unmapping
+// libvlccore under it crashes the host (seen about once in two hundred cycles of
+// a tag read and qvVlcFree). So the unload first waits until the process is back
+// to the threads it had before libVLC was loaded. Threads the host started since
+// then would keep the count up for good: the wait also ends once the count has
+// held still for kThreadsSettled, and in any case after kThreadsWaitLimit.
+void WaitForDetachedLibVlcThreads() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kThreadsSettled = std::chrono::milliseconds(50);
+  constexpr auto kThreadsWaitLimit = std::chrono::seconds(1);
+  const int before = Loader().threadsBeforeLoad;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point changed = start;
+  for (int count = platform::ProcessThreadCount(); before >= 0 && count > before;) {
+    const Clock::time_point now = Clock::now();
+    if (now - changed >= kThreadsSettled || now - start >= kThreadsWaitLimit) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const int next = platform::ProcessThreadCount();
+    if (next != count) changed = Clock::now();
+    count = next;
+  }
+}
+
 }  // namespace
 
 bool VlcLoadLibrary(const std::string& folder, bool useRegistry) {
@@ -86,6 +112,7 @@ bool VlcLoadFromFolder(const std::string& folder) {
   loader.libVlcLastError.clear();
   loader.libVlcLastErrorCode = LoaderError::kNone;
   loader.libVlcDir.clear();
+  loader.threadsBeforeLoad = platform::ProcessThreadCount();
 
   if (!platform::DirectoryExists(folder)) {
     Fail(LoaderError::kBadFolder, Text(text::kLoaderBadFolder));
@@ -145,6 +172,7 @@ bool VlcLoadFromFolder(const std::string& folder) {
 bool VlcUnloadLibrary(bool freePlugins) {
   LoaderState& loader = Loader();
   if (IsLibVlcLoaded()) {
+    WaitForDetachedLibVlcThreads();
     VlcResetFunctions();
     if (freePlugins) VlcFreePluginModules();
     std::string error;

@@ -33,9 +33,10 @@ namespace lumora::test {
 // Loads the installed libVLC once for the rest of the test program, and keeps it
 // mapped even past the loader's own release at exit. Tests that parse, save or
 // play keep it loaded instead of unloading it after each test: libVLC 3's
-// synchronous parse returns while its preparser thread is still winding down,
-// and unloading libVLC then has been seen to crash the process later (about one
-// run in twelve). The loader's own tests exercise the unload.
+// synchronous parse returns while its preparser thread is still winding down.
+// The loader waits for such threads before it unloads (the loader's own tests
+// exercise that, RealLibVlc.FreeingRightAfterATagRead... among them); these tests
+// are about media, not unloading.
 inline bool KeepLibVlcLoaded() {
   if (vlc::IsLibVlcLoaded()) return true;
   if (!vlc::VlcLoadLibrary("", true)) return false;

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/HostText.h"
 #include "platform/VlcInstallation.h"
+#include "tests/support/TestMedia.h"
 #include "tests/unit/plugin/FakeHost.h"
 #include "vlc/FunctionTable.h"
 #include "vlc/LoaderState.h"
@@ -15,7 +16,7 @@
 namespace lumora::test {
 namespace {
 
-constexpr std::int32_t kInit = 1, kFree = 2, kGet = 3, kSet = 25;
+constexpr std::int32_t kInit = 1, kFree = 2, kGet = 3, kSet = 25, kMetaRead = 31;
 
 std::string Get(const std::string& keyword) {
   ExecAction(kGet, {keyword, "Result"});
@@ -93,6 +94,22 @@ TEST_F(RealLibVlc, TheHostsShutdownNoticeUnloadsSilently) {
   EXPECT_EQ(Get("UsedLibs"), "");
   EXPECT_EQ(ExecAction(kInit, {"", ""}), 1);  // and the plug-in can start again
   EXPECT_NE(Get("VlcVersion"), "");
+}
+
+// Reading a file's tags parses it on an instance of its own, whose release
+// leaves libVLC's detached threads still returning through libvlccore for a
+// moment; the free right after must not unmap libvlccore under them. Without
+// the loader's wait this crashed about once in two hundred cycles.
+TEST_F(RealLibVlc, FreeingRightAfterATagReadNeverUnmapsLibVlcUnderItsThreads) {
+  constexpr int kCycles = 300;
+  const std::string song = TestMediaPath("song.mp3");
+  for (int cycle = 0; cycle < kCycles; ++cycle) {
+    ASSERT_EQ(ExecAction(kInit, {"", ""}), 1);
+    ASSERT_EQ(ExecAction(kMetaRead, {song, "Title=title"}), 1);
+    ASSERT_EQ(FakeHost::Var("title"), "Lumora Song") << "cycle " << cycle;
+    ASSERT_EQ(ExecAction(kFree, {}), 1);
+    ASSERT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>") << "cycle " << cycle;
+  }
 }
 
 TEST_F(RealLibVlc, SetShowErrorsTakesBooleansOnly) {
