@@ -33,7 +33,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +41,7 @@
 
 #include "platform/DynamicModule.h"
 #include "platform/HostText.h"
+#include "platform/ProcessThreads.h"
 #include "platform/VlcInstallation.h"
 #include "platform/Window.h"
 #include "plugin/PluginState.h"
@@ -74,13 +74,6 @@ constexpr int kLives = 200;
 const char kEvents[] =
     "OnOpening=Opening;OnPlaying=Playing;OnPaused=Paused;OnStopped=Stopped;OnLengthChanged=Length;"
     "OnPlayerError=Failed;OnPlayEnded=Ended";
-
-// The threads of this process, as Linux lists them.
-int ThreadCount() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
-  return count;
-}
 
 // The host's side: the Rectangles' windows by name, and the subroutines' runs.
 std::map<std::string, platform::WindowId> gRectangles;
@@ -169,7 +162,7 @@ class Soak : public ::testing::Test {
     Free();
     gRuns.clear();
     gStatesSeenWhilePlaying.clear();
-    baselineThreads_ = ThreadCount();
+    baselineThreads_ = platform::ProcessThreadCount();
   }
 
   void Init() {
@@ -246,7 +239,7 @@ TEST_F(Soak, HundredsOfLivesRunTheSubroutineOfEveryState) {
   EXPECT_EQ(gStatesSeenWhilePlaying, std::vector<std::string>(kLives, "3"));
   EXPECT_FALSE(AnySubroutineRunsWithin(200)) << Seen();
   Free();
-  EXPECT_EQ(ThreadCount(), baselineThreads_);
+  EXPECT_EQ(platform::ProcessThreadCount(), baselineThreads_);
 }
 
 // The host ends a player's URL open in the ways it can while the URL worker waits
@@ -285,7 +278,7 @@ TEST_F(Soak, AUrlOpenThatIsCutShortLetsGoAtOnceAndRaisesNothingLater) {
     }
   }
   if (State().initialized) Free();
-  EXPECT_EQ(ThreadCount(), baselineThreads_);
+  EXPECT_EQ(platform::ProcessThreadCount(), baselineThreads_);
 }
 
 TEST_F(Soak, FreeAndTheHostsUnloadEndWhatPlaysAndThePlugInStartsAgain) {
@@ -318,7 +311,7 @@ TEST_F(Soak, FreeAndTheHostsUnloadEndWhatPlaysAndThePlugInStartsAgain) {
       ExpectUnloaded();
       for (const std::string& player : players) EXPECT_EQ(FakeHost::Var(player + ".Position"), "") << player;
       EXPECT_FALSE(AnySubroutineRunsWithin(200)) << Seen();
-      EXPECT_EQ(ThreadCount(), baselineThreads_);
+      EXPECT_EQ(platform::ProcessThreadCount(), baselineThreads_);
     }
   }
   EXPECT_EQ(Runs("Stopped"), 0) << "a free reports no stop";
