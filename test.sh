@@ -25,6 +25,9 @@ lumora_build build/tsan -DLUMORA_SANITIZER=thread
 run "thread sanitizer" env TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" \
   ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" -R 'MessageWindow|Worker|Timer|FullScreen|Player|RealLibVlcMedia|LoadedFakeLibVlc|HttpServer'
 
+lumora_build build/fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_FUZZ=ON
+run fuzz ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" -L fuzz
+
 lumora_build build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 lumora_wine_env "$PWD/build/win/wineprefix"
 run windows xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build/win --output-on-failure

@@ -6,11 +6,9 @@
 // text of an unexpected failure); a result variable written after an error is
 // empty.
 //
-// libVLC is the fake installation: the loader and qvVlcInit run for real, the
-// player "P" sits in a Rectangle the fake host answers. The fake's functions
-// answer nothing, so libvlc_new is taken out of the table after loading: no
-// libVLC instance is ever made, and opening media fails before any of them is
-// asked for an answer. Main thread (the watchdog has its own).
+// libVLC is the fake installation of FakePlayerHost.h: the loader and qvVlcInit
+// run for real, the player "P" sits in a Rectangle the fake host answers, and no
+// libVLC instance is ever made. Main thread (the watchdog has its own).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,6 +31,7 @@
 #include "plugin/PluginState.h"
 #include "plugin/Vocabularies.h"
 #include "tests/fixtures/vlc/FakeVlc.h"
+#include "tests/unit/actions/FakePlayerHost.h"
 #include "tests/unit/plugin/FakeHost.h"
 #include "vlc/FunctionTable.h"
 
@@ -185,32 +184,14 @@ bool IsAllowedCode(int number, const std::string& value) {
 
 class BadInputMatrix : public ::testing::Test {
  protected:
-  // Every Rectangle name the host is asked about stands for the one Rectangle.
-  static bool LUMORA_STDCALL AnswerRectangle(std::int32_t code, char** text) {
-    if (code != 7 || *text == nullptr || rectangle_ == 0) return false;
-    platform::ReplaceHostText(*text, std::to_string(rectangle_));
-    return true;
-  }
-
-  void SetUp() override {
-    rectangleWindow_.emplace(page_.Id(), platform::Bounds{0, 0, 320, 240}, "P", true);
-    rectangle_ = rectangleWindow_->Id();
-  }
-  void TearDown() override { rectangle_ = 0; }
-
   // Runs one action with `params` (or a null array) on a fresh host, before
   // qvVlcInit or after it with the player "P", and checks what it left.
   void Run(const ActionCase& action, const std::optional<std::vector<Param>>& params, bool initialized,
            const std::string& label) {
     SCOPED_TRACE(label);
-    FakeHost::Install();
-    nbRegisterInterfaceAccess(&AnswerRectangle);
+    FakePlayerHost::Install();
     if (initialized) {
-      ASSERT_EQ(ExecAction(1, {FakeVlcFolder("vlc-2.2.0"), ""}), 1);
-      ASSERT_TRUE(State().initialized);
-      vlc::Vlc().libvlc_new = nullptr;
-      ASSERT_EQ(ExecAction(4, {"P", "", "", ""}), 1);
-      ASSERT_EQ(FakeHost::Var("qvVlcLastError"), "<unset>");
+      ASSERT_EQ(FakePlayerHost::StartPlayer(), "");
     }
     FakeHost::sets.clear();
 
@@ -270,9 +251,7 @@ class BadInputMatrix : public ::testing::Test {
     return 1;
   }
 
-  static inline platform::WindowId rectangle_ = 0;
-  platform::Window page_{0, {0, 0, 640, 480}, "page", true};
-  std::optional<platform::Window> rectangleWindow_;
+  FakePlayerHost host_;
   Watchdog watchdog_;
 };
 
